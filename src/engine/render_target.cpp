@@ -1,0 +1,22 @@
+#include "engine/render_target.h"
+
+#include "engine/engine.h"
+
+namespace bw {
+
+RenderTarget::RenderTarget(Size size) : texture_(engine().renderer.makeTarget(size)) {}
+
+void RenderTarget::draw(const Node& node)
+{
+    Renderer& renderer = engine().renderer;
+    renderer.beginTarget(*texture_);
+    node.render(renderer, Transform{1});
+    renderer.end();
+}
+
+void RenderTarget::save(const std::string& file)
+{
+    engine().renderer.save(texture_.get(), engine().files.dataPath(file), [](bool) {});
+}
+
+} // namespace bw

@@ -1,0 +1,53 @@
+#include "engine/text.h"
+
+#include <fmt/printf.h>
+
+#include <mutex>
+
+namespace bw {
+namespace {
+
+std::mutex logMutex;
+LogSink logSink;
+
+void write(LogLevel level, std::string_view line)
+{
+    const std::scoped_lock lock(logMutex);
+    if (logSink)
+        logSink(level, line);
+    else if (level == LogLevel::Problem)
+        fmt::print(stderr, "brambleway: {}\n", line);
+}
+
+} // namespace
+
+std::string numbered(std::string_view pattern, int first, int second)
+{
+    return fmt::sprintf(pattern, first, second);
+}
+
+std::vector<std::string> numberedRange(std::string_view pattern, int first, int last)
+{
+    std::vector<std::string> names;
+    for (int number = first; number <= last; ++number)
+        names.push_back(numbered(pattern, number));
+    return names;
+}
+
+void setLogSink(LogSink sink)
+{
+    const std::scoped_lock lock(logMutex);
+    logSink = std::move(sink);
+}
+
+void logDetail(std::string_view line)
+{
+    write(LogLevel::Detail, line);
+}
+
+void logProblem(std::string_view line)
+{
+    write(LogLevel::Problem, line);
+}
+
+} // namespace bw
