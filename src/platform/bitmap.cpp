@@ -1,0 +1,177 @@
+#include "platform/bitmap.h"
+
+#include "engine/text.h"
+#include "platform/disk_files.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <span>
+
+namespace bw {
+namespace {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+SDL_RWops* open(const AssetFile& file)
+{
+    return SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
+}
+
+void reportUnusable(const AssetFile& file)
+{
+    logProblem(fmt::format("cannot use \"{}\": {}", file.name, SDL_GetError()));
+}
+
+std::span<const Pixel> rowOf(const SDL_Surface& surface, int y)
+{
+    const auto* start = static_cast<const std::byte*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+    return {reinterpret_cast<const Pixel*>(start), static_cast<std::size_t>(surface.w)};
+}
+
+/// With a clear pixel around it where there is room, so that edges are filtered against nothing.
+SDL_Rect inkedPart(const SDL_Surface& surface)
+{
+    const auto inked = [](Pixel pixel) { return pixel.alpha > 0; };
+    SDL_Rect ink{};
+    for (int y = 0; y < surface.h; ++y) {
+        const auto row = rowOf(surface, y);
+        const auto first = std::find_if(row.begin(), row.end(), inked);
+        if (first == row.end())
+            continue;
+        const auto end = std::find_if(row.rbegin(), row.rend(), inked).base();
+        const SDL_Rect run{static_cast<int>(first - row.begin()) - 1, y - 1, static_cast<int>(end - first) + 2, 3};
+        SDL_UnionRect(&ink, &run, &ink);
+    }
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    SDL_IntersectRect(&ink, &whole, &ink);
+    return ink;
+}
+
+Pixel premultiplied(Pixel pixel)
+{
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.alpha + 127) / 255); };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
+Pixel straightened(Pixel pixel)
+{
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>(std::min(255, channel * 255 / std::max<int>(1, pixel.alpha)));
+    };
+    return {scaled(pixel.red), scaled(pixel.green), scaled(pixel.blue), pixel.alpha};
+}
+
+Bitmap toBitmap(Surface surface)
+{
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return {};
+    const SDL_Rect ink = inkedPart(*surface);
+    const Vec2 whole{surface->w, surface->h};
+    Bitmap bitmap{.width = ink.w,
+                  .height = ink.h,
+                  .ink = Rect::spanning(Vec2{ink.x, surface->h - ink.y - ink.h} / whole,
+                                        Vec2{ink.x + ink.w, surface->h - ink.y} / whole),
+                  .opaque = true};
+    bitmap.pixels.reserve(static_cast<std::size_t>(ink.w) * ink.h);
+    for (int y = ink.y; y < ink.y + ink.h; ++y) {
+        const auto row = rowOf(*surface, y).subspan(ink.x, ink.w);
+        bitmap.pixels.insert(bitmap.pixels.end(), row.begin(), row.end());
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.alpha < 255) {
+            pixel = premultiplied(pixel);
+            bitmap.opaque = false;
+        }
+    }
+    return bitmap;
+}
+
+Surface renderLine(TTF_Font* font, const std::string& text, Color color, int outline)
+{
+    TTF_SetFontOutline(font, outline);
+    return Surface(TTF_RenderUTF8_Blended(font, text.c_str(), {color.red, color.green, color.blue, 255}));
+}
+
+} // namespace
+
+Bitmap decodePng(const AssetFile& png)
+{
+    if (!png.bytes)
+        return {};
+    Surface surface(IMG_LoadTyped_RW(open(png), 1, "PNG"));
+    if (!surface)
+        reportUnusable(png);
+    return toBitmap(std::move(surface));
+}
+
+bool savePng(Bitmap bitmap, const std::string& path)
+{
+    for (Pixel& pixel : bitmap.pixels)
+        pixel = bitmap.opaque ? Pixel{pixel.red, pixel.green, pixel.blue, 255} : straightened(pixel);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                             bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+    constexpr std::size_t kRoomForHeaders = 65536;
+    std::string png(bitmap.pixels.size() * 5 + kRoomForHeaders, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    png.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    return encoded && writeAtomically(path, png);
+}
+
+struct Typesetter::Face {
+    explicit Face(const AssetFile& font) : file(font), handle(TTF_OpenFontRW(open(font), 1, 30))
+    {
+        if (!handle)
+            reportUnusable(font);
+    }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() { TTF_CloseFont(handle); }
+
+    AssetFile file; ///< FreeType goes on reading from it.
+    TTF_Font* handle;
+};
+
+Typesetter::Typesetter()
+{
+    TTF_Init();
+}
+
+Typesetter::~Typesetter()
+{
+    faces_.clear();
+    TTF_Quit();
+}
+
+Typesetter::Line Typesetter::set(const AssetFile& font, const std::string& text, const TextStyle& style)
+{
+    std::unique_ptr<Face>& face = faces_[font.name];
+    if (!face)
+        face = std::make_unique<Face>(font);
+    if (!face->handle || TTF_SetFontSize(face->handle, static_cast<int>(style.size)) != 0)
+        return {};
+
+    Surface line = renderLine(face->handle, text, style.color, 0);
+    if (line && style.outlineWidth > 0) {
+        Surface outlined = renderLine(face->handle, text, style.outlineColor, style.outlineWidth);
+        SDL_Rect inside{style.outlineWidth, style.outlineWidth, 0, 0};
+        SDL_BlitSurface(line.get(), nullptr, outlined.get(), &inside);
+        line = std::move(outlined);
+    }
+    if (!line)
+        return {};
+    const Size size{static_cast<float>(line->w), static_cast<float>(line->h)};
+    return {toBitmap(std::move(line)), size};
+}
+
+} // namespace bw

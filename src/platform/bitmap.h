@@ -1,0 +1,52 @@
+// Pictures in memory: decoded from PNG, typeset from TrueType, and encoded again.
+#pragma once
+
+#include "engine/ports/renderer.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace bw {
+
+struct Pixel {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    std::uint8_t alpha = 0;
+};
+
+/// Premultiplied pixels in rows from the top. The clear margins of the picture are left out.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    Rect ink{0, 0, 1, 1}; ///< The part of the picture that the pixels cover, in fractions from its lower left.
+    bool opaque = false;
+};
+
+/// A file that does not decode is logged, and gives no pixels.
+Bitmap decodePng(const AssetFile& png);
+bool savePng(Bitmap bitmap, const std::string& path);
+
+class Typesetter {
+public:
+    struct Line {
+        Bitmap bitmap;
+        Size size;
+    };
+
+    Typesetter();
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+    ~Typesetter();
+
+    Line set(const AssetFile& font, const std::string& text, const TextStyle& style);
+
+private:
+    struct Face;
+
+    std::map<std::string, std::unique_ptr<Face>> faces_;
+};
+
+} // namespace bw

@@ -1,0 +1,32 @@
+// The asset pack and the player's data as two folders on disk.
+#pragma once
+
+#include "engine/ports/files.h"
+
+#include <filesystem>
+
+namespace bw {
+
+class DiskFiles : public Files {
+public:
+    /// The data folder is made when it is first written to.
+    DiskFiles(std::filesystem::path pack, std::filesystem::path data);
+
+    std::optional<std::string> readAsset(const std::string& name) override;
+    std::optional<std::string> readData(const std::string& name) override;
+    bool writeData(const std::string& name, const std::string& contents) override;
+    void setDataAside(const std::string& name) override;
+    std::string dataPath(const std::string& name) const override;
+
+private:
+    std::filesystem::path pack_;
+    std::filesystem::path data_;
+};
+
+/// Writes beside the file and renames, making its folder if need be.
+bool writeAtomically(const std::filesystem::path& path, std::string_view contents);
+
+/// The pack that the build puts beside the folder of the running program.
+std::filesystem::path defaultPackFolder();
+
+} // namespace bw

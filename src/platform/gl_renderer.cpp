@@ -1,0 +1,299 @@
+#include "platform/gl_renderer.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+namespace bw {
+namespace {
+
+enum Attribute : GLuint { Position, Uv, Tint };
+
+constexpr int kStencilBits = 8;
+constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 uv;
+    attribute vec4 tint;
+    varying vec2 vUv;
+    varying vec4 vTint;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); vUv = uv; vTint = tint; })";
+
+constexpr const char* kPlainShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 vUv;
+    varying vec4 vTint;
+    void main() { gl_FragColor = texture2D(picture, vUv) * vTint; })";
+
+constexpr const char* kStencilShader = R"(
+    precision highp float;
+    uniform sampler2D picture;
+    uniform float threshold;
+    varying vec2 vUv;
+    void main() { if (texture2D(picture, vUv).a <= threshold) discard; gl_FragColor = vec4(1.0); })";
+
+GLuint makeProgram(const char* fragmentShader)
+{
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, Position, "position");
+    glBindAttribLocation(program, Uv, "uv");
+    glBindAttribLocation(program, Tint, "tint");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE)
+        throw std::runtime_error("the graphics driver refuses our shaders");
+    return program;
+}
+
+GLenum toGl(BlendFactor factor)
+{
+    constexpr std::array<GLenum, 5> kFactors{GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA};
+    return kFactors[static_cast<std::size_t>(factor)];
+}
+
+/// Where `inner`, a part of `outer`, lands when `outer` is laid over `onto`.
+Rect remap(const Rect& inner, const Rect& outer, const Rect& onto)
+{
+    const Vec2 factor = (onto.high() - onto.low()) / (outer.high() - outer.low());
+    return Rect::spanning(onto.low() + (inner.low() - outer.low()) * factor,
+                          onto.low() + (inner.high() - outer.low()) * factor);
+}
+
+Rect unflipped(const Rect& rect)
+{
+    return hull(Transform{1}, rect);
+}
+
+bool coversAll(const Transform& transform, const Rect& area, const Rect& world)
+{
+    const Rect box = hull(transform, area);
+    const bool upright = transform[0].y == 0 && transform[1].x == 0;
+    return upright && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
+}
+
+std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
+{
+    return std::make_shared<LazyBitmap>([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
+}
+
+void describe(Attribute attribute, GLint count, GLenum type, GLsizei stride, std::size_t offset)
+{
+    glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes a buffer offset as a pointer.
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+GlRenderer::GlRenderer(Size frame)
+    : viewport_(Rect::of(frame)), plainProgram_(makeProgram(kPlainShader)),
+      stencilProgram_(makeProgram(kStencilShader)),
+      white_("", {1, 1}, ready({.width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}, .opaque = true}))
+{
+    glGenBuffers(1, &buffer_);
+}
+
+GlRenderer::~GlRenderer()
+{
+    glDeleteBuffers(1, &buffer_);
+    glDeleteProgram(plainProgram_);
+    glDeleteProgram(stencilProgram_);
+}
+
+TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
+{
+    auto bitmap = std::make_shared<LazyBitmap>([png] { return decodePng(png); });
+    if (decodingAhead_) {
+        decoders_[nextDecoder_++ % decoders_.size()].give([wanted = std::weak_ptr(bitmap)] {
+            if (const std::shared_ptr<LazyBitmap> stillWanted = wanted.lock())
+                stillWanted->get();
+        });
+    }
+    return std::make_shared<GlTexture>(png.name, size, std::move(bitmap));
+}
+
+TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, const TextStyle& style)
+{
+    Typesetter::Line line = typesetter_.set(font, text, style);
+    return std::make_shared<GlTexture>("", line.size, ready(std::move(line.bitmap)));
+}
+
+void GlRenderer::beginScreen(Size design)
+{
+    begin(0, viewport_, design);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::beginTarget(Texture& target)
+{
+    begin(static_cast<GlTexture&>(target).framebuffer(), Rect::of(target.size()), target.size());
+}
+
+void GlRenderer::begin(GLuint framebuffer, const Rect& pixels, Size world)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
+               static_cast<GLsizei>(pixels.height));
+    world_ = Rect::of(world);
+    pixelsPerUnit_ = pixels.width / world.width;
+}
+
+void GlRenderer::draw(const Quad& quad)
+{
+    if (quad.alpha <= 0 || quad.area.empty() || !hull(quad.transform, quad.area).meets(world_))
+        return;
+    GlTexture& texture = quad.texture ? static_cast<GlTexture&>(*quad.texture) : white_;
+    if (!texture.upload())
+        return;
+
+    // Many pictures are screen-sized canvases with little on them: fill only where there is ink.
+    const Rect inked = unflipped(quad.source).overlap(texture.ink());
+    if (inked.empty())
+        return;
+    const Rect area = remap(inked, quad.source, quad.area);
+    const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
+
+    const float unitsPerTexel = quad.area.width / std::abs(quad.source.width * texture.size().width);
+    if (glm::length(Vec2{quad.transform[0]}) * unitsPerTexel * pixelsPerUnit_ < 0.4F)
+        texture.wantMipmaps();
+
+    const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
+    if (hidesWhatIsBehind && clip_.depth == 0 && coversAll(quad.transform, area, world_)) {
+        batches_.clear();
+        vertices_.clear();
+    }
+    addQuad({&texture, hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area, source);
+}
+
+void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
+{
+    const auto key = [](const Batch& batch) { return std::tie(batch.texture, batch.blend, batch.smooth, batch.clip); };
+    if (batches_.empty() || key(batches_.back()) != key(kind)) {
+        batches_.push_back(kind);
+        batches_.back().first = static_cast<GLint>(vertices_.size());
+    }
+
+    const auto faded = [&](float channel) { return static_cast<std::uint8_t>(std::lround(channel * quad.alpha)); };
+    const Pixel color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+        const Vec2 point = transformed(quad.transform, glm::mix(area.low(), area.high(), corner));
+        vertices_.push_back(
+            {point / world_.high() * 2.0F - 1.0F, glm::mix(source.low(), source.high(), corner), color});
+        ++batches_.back().count;
+    }
+}
+
+void GlRenderer::beginStencil(bool inverted, float alphaThreshold)
+{
+    assert(clip_.depth < kStencilBits && !clip_.marking);
+    clip_ = {clip_.depth + 1, true, inverted, alphaThreshold, clip_.serial + 1};
+    batches_.push_back({.clip = clip_});
+}
+
+void GlRenderer::beginClipped()
+{
+    clip_.marking = false;
+}
+
+void GlRenderer::endClipped()
+{
+    // A clip with nothing in it to see need not have its stencil drawn.
+    while (!batches_.empty() && batches_.back().clip.marking && batches_.back().clip.depth == clip_.depth)
+        batches_.pop_back();
+    clip_ = {.depth = clip_.depth - 1, .serial = clip_.serial};
+}
+
+void GlRenderer::end()
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    describe(Position, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    describe(Uv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    describe(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    drawCalls_ = 0;
+    for (const Batch& batch : batches_)
+        submit(batch);
+    applyClip({});
+    batches_.clear();
+    vertices_.clear();
+}
+
+void GlRenderer::submit(const Batch& batch)
+{
+    applyClip(batch.clip);
+    if (!batch.texture) {
+        glClearStencil(batch.clip.inverted ? 0xff : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        return;
+    }
+    (batch.blend == kOverwrite ? glDisable : glEnable)(GL_BLEND);
+    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+    batch.texture->bind(batch.smooth);
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    ++drawCalls_;
+}
+
+void GlRenderer::applyClip(const ClipState& clip) const
+{
+    (clip.depth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
+    glColorMask(!clip.marking, !clip.marking, !clip.marking, !clip.marking);
+    glUseProgram(clip.marking ? stencilProgram_ : plainProgram_);
+    if (clip.marking) {
+        glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), clip.alphaThreshold);
+        glStencilMask(1U << (clip.depth - 1));
+        glStencilFunc(GL_ALWAYS, clip.inverted ? 0 : 0xff, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(GL_EQUAL, 0xff, (1U << clip.depth) - 1);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+}
+
+Bitmap GlRenderer::read(Texture* target)
+{
+    const Rect area = target ? Rect::of(target->size()) : viewport_;
+    Bitmap bitmap{.width = static_cast<int>(area.width), .height = static_cast<int>(area.height), .opaque = !target};
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? static_cast<GlTexture*>(target)->framebuffer() : 0);
+    glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(area.y), bitmap.width, bitmap.height, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width; };
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    return bitmap;
+}
+
+void GlRenderer::save(Texture* target, const std::string& path, Saved saved)
+{
+    auto picture = std::make_shared<Bitmap>(read(target));
+    const std::scoped_lock lock(savesMutex_);
+    unsaved_[path] = std::move(picture);
+    // Pictures asked for faster than they can be written do not pile up: only the newest is kept.
+    saver_.give([this, path, saved = std::move(saved)] {
+        std::unique_lock taking(savesMutex_);
+        auto newest = unsaved_.extract(path);
+        taking.unlock();
+        if (newest)
+            lastSaveSucceeded_ = savePng(std::move(*newest.mapped()), path);
+        saved(lastSaveSucceeded_);
+    });
+}
+
+} // namespace bw

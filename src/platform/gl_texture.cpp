@@ -1,0 +1,71 @@
+#include "platform/gl_texture.h"
+
+#include <GLES2/gl2ext.h>
+
+#include <utility>
+
+namespace bw {
+
+GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap)
+    : Texture(std::move(name), size), waiting_(std::move(bitmap))
+{
+}
+
+GlTexture::GlTexture(Size size) : Texture("", size)
+{
+    const int width = std::max(1, static_cast<int>(size.width));
+    const int height = std::max(1, static_cast<int>(size.height));
+    create(width, height, nullptr);
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GlTexture::~GlTexture()
+{
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+    glDeleteTextures(1, &id_);
+}
+
+bool GlTexture::upload()
+{
+    if (const std::shared_ptr<LazyBitmap> waiting = std::exchange(waiting_, nullptr)) {
+        const Bitmap& bitmap = waiting->get();
+        ink_ = bitmap.ink;
+        opaque_ = bitmap.opaque;
+        if (!bitmap.pixels.empty())
+            create(bitmap.width, bitmap.height, bitmap.pixels.data());
+    }
+    return id_ != 0;
+}
+
+void GlTexture::bind(bool smooth)
+{
+    glBindTexture(GL_TEXTURE_2D, id_);
+    if (std::exchange(wantsMipmaps_, false) && !hasMipmaps_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasMipmaps_ = glGetError() == GL_NO_ERROR;
+    }
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
+}
+
+void GlTexture::create(int width, int height, const Pixel* pixels)
+{
+    glGenTextures(1, &id_);
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+} // namespace bw

@@ -1,0 +1,61 @@
+// A picture in OpenGL. Its pixels may be prepared on another thread, and go to the GPU when first drawn.
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <GLES2/gl2.h>
+
+#include <mutex>
+
+namespace bw {
+
+/// Made by whichever thread asks first.
+class LazyBitmap {
+public:
+    explicit LazyBitmap(std::function<Bitmap()> make) : make_(std::move(make)) {}
+
+    Bitmap& get()
+    {
+        std::call_once(once_, [this] { bitmap_ = make_(); });
+        return bitmap_;
+    }
+
+private:
+    std::function<Bitmap()> make_;
+    std::once_flag once_;
+    Bitmap bitmap_;
+};
+
+class GlTexture final : public Texture {
+public:
+    GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap);
+    /// A transparent render target with a stencil.
+    explicit GlTexture(Size size);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override;
+
+    /// Must come before the rest. Answers whether there is anything to draw.
+    bool upload();
+    const Rect& ink() const { return ink_; }
+    bool opaque() const { return opaque_; }
+    GLuint framebuffer() const { return framebuffer_; }
+
+    /// From now on it is drawn from smaller copies where that looks better, if the GPU can make them.
+    void wantMipmaps() { wantsMipmaps_ = framebuffer_ == 0; }
+    void bind(bool smooth);
+
+private:
+    void create(int width, int height, const Pixel* pixels);
+
+    std::shared_ptr<LazyBitmap> waiting_;
+    Rect ink_{0, 0, 1, 1};
+    bool opaque_ = false;
+    bool wantsMipmaps_ = false;
+    bool hasMipmaps_ = false;
+    GLuint id_ = 0;
+    GLuint framebuffer_ = 0;
+    GLuint stencil_ = 0;
+};
+
+} // namespace bw

@@ -1,0 +1,143 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+namespace bw {
+namespace {
+
+[[noreturn]] void fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Size phoneThatFitsTheDisplay()
+{
+    constexpr int kFullHeight = 1280;
+    SDL_Rect room{0, 0, kFullHeight, kFullHeight};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const int fifth = std::min({kFullHeight / 5, room.h * 9 / 10 / 5, room.w / 3});
+    return {static_cast<float>(fifth * 3), static_cast<float>(fifth * 5)};
+}
+
+/// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool videoIsVisible()
+{
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+std::optional<Size> parseSize(const std::string& text)
+{
+    constexpr int kLongestSide = 8192;
+    std::istringstream stream(text);
+    int width = 0;
+    int height = 0;
+    char by = 0;
+    if (!(stream >> width >> by >> height) || !stream.eof() || by != 'x' || std::min(width, height) < 1 ||
+        std::max(width, height) > kLongestSide)
+        return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+Window::Window(const WindowOptions& options)
+{
+    // Fingers arrive as fingers and the mouse as the mouse; neither also poses as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("no display");
+    try {
+        open(options);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Window::~Window()
+{
+    close();
+}
+
+void Window::open(const WindowOptions& options)
+{
+    if (!options.offscreen && !videoIsVisible())
+        throw std::runtime_error("no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr attribute :
+         {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(attribute, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+
+    shape_ = (options.size ? *options.size : phoneThatFitsTheDisplay()).extent();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(shape_.x), static_cast<int>(shape_.y), flags);
+    if (!window_)
+        fail("cannot open a window");
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_)
+        fail("no OpenGL ES 2");
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::close()
+{
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Rect Window::viewport() const
+{
+    const Vec2 room = extentInPixels();
+    const Vec2 extent = glm::round(shape_ * std::min(room.x / shape_.x, room.y / shape_.y));
+    const Vec2 low = glm::floor((room - extent) / 2.0F);
+    return Rect::spanning(low, low + extent);
+}
+
+Vec2 Window::toViewport(Vec2 windowFraction) const
+{
+    const Rect screen = viewport();
+    const Vec2 pixel = Vec2{windowFraction.x, 1 - windowFraction.y} * extentInPixels();
+    return (pixel - screen.low()) / (screen.high() - screen.low());
+}
+
+Vec2 Window::extentInPoints() const
+{
+    glm::ivec2 extent{};
+    SDL_GetWindowSize(window_, &extent.x, &extent.y);
+    return extent;
+}
+
+Vec2 Window::extentInPixels() const
+{
+    glm::ivec2 extent{};
+    SDL_GL_GetDrawableSize(window_, &extent.x, &extent.y);
+    return extent;
+}
+
+void Window::present()
+{
+    SDL_GL_SwapWindow(window_);
+}
+
+} // namespace bw

@@ -1,0 +1,99 @@
+#include "platform/window_loop.h"
+
+#include "engine/engine.h"
+#include "platform/gl_renderer.h"
+#include "platform/pacer.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+
+namespace bw {
+namespace {
+
+class EventReader {
+public:
+    EventReader(Engine& engine, const Window& window) : engine_(engine), window_(window) {}
+
+    void read(const SDL_Event& event)
+    {
+        Input& input = engine_.input;
+        switch (event.type) {
+        case SDL_QUIT:
+            return engine_.quit();
+        case SDL_WINDOWEVENT:
+            return readWindowEvent(event.window);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                input.backKey();
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+            return input.fingerDown(mouseAt(event.button.x, event.button.y), kMouse);
+        case SDL_MOUSEMOTION:
+            return input.fingerMoved(mouseAt(event.motion.x, event.motion.y), kMouse);
+        case SDL_MOUSEBUTTONUP:
+            return input.fingerUp(mouseAt(event.button.x, event.button.y), kMouse);
+        case SDL_FINGERDOWN:
+            return input.fingerDown(toWorld({event.tfinger.x, event.tfinger.y}), event.tfinger.fingerId);
+        case SDL_FINGERMOTION:
+            return input.fingerMoved(toWorld({event.tfinger.x, event.tfinger.y}), event.tfinger.fingerId);
+        case SDL_FINGERUP:
+            return input.fingerUp(toWorld({event.tfinger.x, event.tfinger.y}), event.tfinger.fingerId);
+        default:
+            return;
+        }
+    }
+
+private:
+    /// Any button will do: a small child does not tell them apart.
+    static constexpr std::int64_t kMouse = -1;
+
+    void readWindowEvent(const SDL_WindowEvent& event)
+    {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED)
+            engine_.enterBackground();
+        else if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+            engine_.enterForeground();
+        else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            engine_.input.cancelTouch();
+    }
+
+    Vec2 toWorld(Vec2 windowFraction) const
+    {
+        return window_.toViewport(windowFraction) * engine_.visibleSize().extent();
+    }
+
+    Vec2 mouseAt(int x, int y) const { return toWorld(Vec2{x, y} / window_.extentInPoints()); }
+
+    Engine& engine_;
+    const Window& window_;
+};
+
+} // namespace
+
+void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
+{
+    EventReader reader(engine, window);
+    Pacer pacer;
+    while (!engine.quitRequested()) {
+        for (SDL_Event event{}; SDL_PollEvent(&event) != 0;)
+            reader.read(event);
+        if (engine.inBackground()) {
+            if (!engine.quitRequested())
+                SDL_WaitEvent(nullptr);
+            pacer = {};
+            continue;
+        }
+
+        const int steps = pacer.stepsDue(Pacer::Clock::now());
+        for (int step = 0; step < steps; ++step)
+            engine.step();
+        if (steps > 0) {
+            renderer.setViewport(window.viewport());
+            engine.draw();
+            window.present();
+        }
+        std::this_thread::sleep_until(pacer.nextStep());
+    }
+}
+
+} // namespace bw
