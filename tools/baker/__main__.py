@@ -1,0 +1,39 @@
+"""Bakes the text sources in assets/ into the game's asset pack. docs/assets.md describes the sources."""
+
+import argparse
+import sys
+from pathlib import Path
+
+import oven
+import preview
+from sources import BakeError, Sources
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="baker", description=__doc__)
+    parser.add_argument("--sources", type=Path, default=ROOT / "assets")
+    parser.add_argument("--pack", type=Path, default=ROOT / "build" / "assets")
+    commands = parser.add_subparsers(dest="command", required=True)
+    commands.add_parser("bake", help="bring the pack up to date")
+    show = commands.add_parser("preview", help="draw a skeleton, or all the images of a manifest, on one sheet")
+    show.add_argument("subject", help="a skeleton's name, or a manifest's folder")
+    show.add_argument("picture", type=Path)
+    show.add_argument("--hide", default="", help="patterns of slots to leave out, such as 'D_[2-6] P_*'")
+    sheet = commands.add_parser("sheet", help="make contact sheets of a folder of film pictures")
+    sheet.add_argument("folder", type=Path)
+    options = parser.parse_args()
+
+    try:
+        if options.command == "bake":
+            oven.bake(Sources(options.sources), options.pack)
+        elif options.command == "preview":
+            preview.show(Sources(options.sources), options.subject, options.hide).save(options.picture)
+        else:
+            preview.contact_sheets(options.folder)
+    except BakeError as error:
+        sys.exit(f"baker: {error}")
+
+
+main()

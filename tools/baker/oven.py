@@ -1,0 +1,107 @@
+"""Bakes, in parallel, the entries whose sources changed, and clears out what no entry makes any more."""
+
+import fcntl
+import functools
+import hashlib
+import json
+import multiprocessing
+from pathlib import Path
+
+import images
+import particles
+import skeletons
+import sounds
+from sources import PACKED_KINDS, BakeError
+
+
+def copy_file(_, entry):
+    return {entry.name: Path(entry.recipe).read_bytes()}
+
+
+# Each answers the files that an entry makes, as a map from name to contents.
+BAKERS = {
+    "images": images.bake,
+    "skeletons": skeletons.bake,
+    "particles": particles.bake,
+    "sounds": sounds.bake,
+    "files": copy_file,
+}
+
+
+def digest(data):
+    return hashlib.sha1(data).hexdigest()
+
+
+class Oven:
+    def __init__(self, sources, pack):
+        self.sources = sources
+        self.pack = pack
+        self.version = digest(b"".join(path.read_bytes() for path in sorted(Path(__file__).parent.glob("*.py"))))
+
+    @functools.cache
+    def fingerprint(self, source):
+        if entry := self.sources.entries.get(source):
+            return digest(f"{self.version}{entry.manifest.relative_to(self.sources.root)}{entry.recipe}".encode())
+        path = self.sources.root / source
+        return digest(path.read_bytes()) if path.is_file() else None
+
+    def is_fresh(self, record):
+        return (
+            record is not None
+            and all((self.pack / name).exists() for name in record["made"])
+            and all(self.fingerprint(source) == known for source, known in record["from"].items())
+        )
+
+    def bake_one(self, key):
+        entry = self.sources.entries[key]
+        self.sources.used = {key}
+        try:
+            files = BAKERS[entry.kind](self.sources, entry)
+        except Exception as error:  # Whatever went wrong, the artist needs to know where.
+            reason = error if isinstance(error, BakeError) else repr(error)
+            return key, None, f"{entry.manifest}: {entry.name}: {reason}"
+        for name, contents in files.items():
+            (self.pack / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.pack / name).write_bytes(contents)
+        return key, {"made": list(files), "from": {used: self.fingerprint(used) for used in self.sources.used}}, None
+
+    def remove_strays(self, records):
+        made = {self.pack / name for record in records.values() for name in record["made"]}
+        for path in self.pack.rglob("*"):
+            if path.is_file() and path not in made:
+                path.unlink()
+
+
+shared_oven = None  # Worker processes inherit it.
+
+
+def bake_one(key):
+    return shared_oven.bake_one(key)
+
+
+def bake(sources, pack):
+    global shared_oven
+    shared_oven = oven = Oven(sources, pack)
+    pack.mkdir(parents=True, exist_ok=True)
+    with open(pack.with_name(pack.name + ".json"), "a+") as ledger:
+        fcntl.flock(ledger, fcntl.LOCK_EX)
+        ledger.seek(0)
+        known = json.loads(ledger.read() or "{}")
+        wanted = [key for key, entry in sources.entries.items() if entry.kind in PACKED_KINDS]
+        records = {key: known[key] for key in wanted if oven.is_fresh(known.get(key))}
+        stale = sorted(set(wanted) - set(records), reverse=True)  # The slow kinds first.
+
+        failures = []
+        if stale:
+            print(f"Baking {len(stale)} of {len(wanted)} assets", flush=True)
+            with multiprocessing.get_context("fork").Pool() as pool:
+                for key, record, failure in pool.imap_unordered(bake_one, stale):
+                    if failure:
+                        failures.append(failure)
+                    else:
+                        records[key] = record
+        oven.remove_strays(records)
+        ledger.truncate(0)
+        ledger.write(json.dumps(records))
+    if failures:
+        raise BakeError("\n".join(failures))

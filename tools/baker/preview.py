@@ -1,0 +1,58 @@
+"""Sheets to look at while drawing: a skeleton's animations, a manifest's images, a film's pictures."""
+
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+import images
+import skeletons
+from drawings import Studio
+from sources import BakeError
+
+PAPER = "#d8e4ea"
+CAPTION = 14
+
+
+def tile(captioned, cell, columns):
+    width, height = cell
+    rows = -(-len(captioned) // columns)
+    sheet = Image.new("RGB", (width * min(columns, len(captioned)), (height + CAPTION) * rows), PAPER)
+    for index, (caption, picture) in enumerate(captioned):
+        x, y = index % columns * width, index // columns * (height + CAPTION)
+        small = picture.convert("RGBA")
+        small.thumbnail((width - 2, height), Image.LANCZOS)
+        sheet.paste(small, (x + (width - small.width) // 2, y + CAPTION + (height - small.height) // 2), small)
+        ImageDraw.Draw(sheet).text((x + 2, y + 1), caption, fill="black")
+    return sheet
+
+
+def skeleton_sheet(sources, name, hidden):
+    studio = Studio(sources, skeletons.pose_for_drawing)
+    skeleton = skeletons.Skeleton(studio, name)
+    x, y, width, height = studio.ink_box(skeleton.pose(None, 0, hidden))
+    print(f"box: x {x}..{x + width}, y {-y - height}..{-y}")
+    for mark, (mark_x, mark_y) in skeleton.landmarks.items():
+        print(f"{mark}: ({mark_x:.0f}, {-mark_y:.0f})")
+    box = (x - width / 5, y - height / 5, width * 1.4, height * 1.25)
+    cell = (220, 260)
+    return tile([(f"{animation} {progress}", studio.paint(skeleton.pose(animation, progress, hidden), box, cell))
+                 for animation in skeleton.animations for progress in (0.25, 0.6)], cell, 8)
+
+
+def show(sources, subject, hide):
+    if f"skeletons:{subject}" in sources.entries:
+        return skeleton_sheet(sources, subject, hide.split())
+    folder = Path(subject).resolve()
+    painted = [(entry.name, images.paint(sources, entry)) for entry in sources.entries.values()
+               if entry.kind == "images" and entry.manifest.is_relative_to(folder)]
+    if not painted:
+        raise BakeError(f"{subject} is neither a skeleton nor a folder with images")
+    return tile([(f"{name[:-4][-20:]} {image.width}x{image.height}", image) for name, image in painted], (180, 170), 10)
+
+
+def contact_sheets(folder):
+    """sheet.png has every picture; the pages have them larger, 24 at a time."""
+    frames = [(path.stem, Image.open(path)) for path in sorted(folder.glob("[0-9]*.png"))]
+    tile(frames, (162, 270), 12).save(folder / "sheet.png")
+    for page, first in enumerate(range(0, len(frames), 24), 1):
+        tile(frames[first : first + 24], (246, 410), 8).save(folder / f"page-{page}.png")
