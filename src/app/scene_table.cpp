@@ -1,0 +1,46 @@
+#include "app/scene_table.h"
+
+#include "levels/newborn/mother_care/view2.h"
+#include "shell/home_screen.h"
+#include "shell/level_popup.h"
+#include "shell/level_select_screen.h"
+#include "shell/loading_screen.h"
+#include "shell/quit_popup.h"
+#include "shell/splash_screen.h"
+
+#include <algorithm>
+
+namespace bw {
+namespace {
+
+constexpr SceneEntry kScenes[] = {
+    // The shell.
+    {"Acc_LoadingScreen", Acc_LoadingScreen::createScene},
+    {"MainScreen", MainScreen::createScene},
+    {"NewLevelScreen", NewLevelScreen::createScene},
+    {"LoadingScreen", LoadingScreen::createScene},
+    {"PopupLevelScreen", PopupLevelScreen::createScene},
+    {"Ad_Popup", Ad_Popup::createScene},
+
+    // The listed levels.
+    {"View2", View2::createScene, 1},
+
+    // Scenes that a level opens.
+
+    // Scenes that no menu opens.
+};
+
+} // namespace
+
+std::span<const SceneEntry> SceneTable()
+{
+    return kScenes;
+}
+
+const SceneEntry* findScene(std::string_view className)
+{
+    const auto* found = std::ranges::find(kScenes, className, &SceneEntry::className);
+    return found == std::end(kScenes) ? nullptr : found;
+}
+
+} // namespace bw

@@ -1,0 +1,115 @@
+// The desktop host: a window that stands for a phone held upright.
+#include "app/app_delegate.h"
+#include "app/scene_table.h"
+#include "desktop/desktop_host.h"
+#include "engine/text.h"
+#include "platform/disk_files.h"
+#include "platform/gl_renderer.h"
+#include "platform/mixer_audio.h"
+#include "platform/window.h"
+#include "platform/window_loop.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <random>
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path userDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const bool usable = xdg && fs::path(xdg).is_absolute();
+    return (usable ? fs::path(xdg) : fs::path(home ? home : ".") / ".local/share") / "brambleway";
+}
+
+struct Options {
+    std::string scene;
+    std::string assets = defaultPackFolder();
+    std::string data = userDataFolder();
+    std::uint32_t seed = std::random_device()();
+    std::string size;
+    bool listScenes = false;
+    bool fullscreen = false;
+    bool openLinks = false;
+    bool verbose = false;
+};
+
+void describe(CLI::App& command, Options& options)
+{
+    command.add_option("--scene", options.scene, "Open this scene in place of the splash screen")->type_name("CLASS");
+    command.add_flag("--list-scenes", options.listScenes, "List the scenes' class names");
+    command.add_option("--assets", options.assets, "Play with another asset pack")->type_name("DIR");
+    command.add_option("--data", options.data, "Keep progress and screenshots here")->type_name("DIR");
+    command.add_option("--seed", options.seed, "Seed the game's chance")->type_name("N");
+    command.add_option("--size", options.size, "The window's size")->type_name("WxH");
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    command.add_flag("--open-links", options.openLinks, "Let the channel button open a browser");
+    command.add_flag("--verbose", options.verbose, "Log host calls and analytics");
+    command.set_version_flag("--version", "Brambleway " BRAMBLEWAY_VERSION);
+}
+
+void check(const Options& options)
+{
+    if (!options.scene.empty() && !findScene(options.scene))
+        throw std::runtime_error(fmt::format("there is no scene called {}; see --list-scenes", options.scene));
+    if (!options.size.empty() && !parseSize(options.size))
+        throw std::runtime_error(fmt::format("--size wants WxH, such as 576x960, not {}", options.size));
+    if (!fs::is_directory(options.assets) || fs::is_empty(options.assets))
+        throw std::runtime_error(fmt::format("there is no asset pack in {}", options.assets));
+}
+
+void play(const Options& options)
+{
+    if (options.verbose)
+        setLogSink([](LogLevel, std::string_view line) { fmt::print(stderr, "brambleway: {}\n", line); });
+
+    Window window({.title = AppDelegate::kTitle, .size = parseSize(options.size), .fullscreen = options.fullscreen});
+    GlRenderer renderer({window.viewport().width, window.viewport().height});
+    MixerAudio audio;
+    DiskFiles files(options.assets, options.data);
+    DesktopHost host(options.openLinks);
+    AppDelegate application(options.scene);
+
+    Engine engine({renderer, audio, files, host}, options.seed);
+    engine.launch(application);
+    runInWindow(engine, window, renderer);
+}
+
+void run(int argc, char** argv)
+{
+    Options options;
+    CLI::App command("A puppy-care game for small children.", "brambleway");
+    describe(command, options);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        command.exit(helpOrVersion);
+        return;
+    }
+    if (options.listScenes) {
+        for (const SceneEntry& entry : SceneTable())
+            fmt::print("{}\n", entry.className);
+        return;
+    }
+    check(options);
+    play(options);
+}
+
+} // namespace
+} // namespace bw
+
+int main(int argc, char** argv)
+{
+    try {
+        bw::run(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        bw::logProblem(error.what());
+        return EXIT_FAILURE;
+    }
+}
