@@ -1,0 +1,43 @@
+# Shared by the commands in this folder. Sourced, not run.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The Debian packages, by what they are for.
+compiling=(g++ cmake ninja-build pkg-config ccache mold libglm-dev libfmt-dev nlohmann-json3-dev libpugixml-dev
+           libcli11-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev)
+drawing=(libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri)
+baking=(python3 python3-yaml python3-numpy python3-pil python3-gi python3-gi-cairo python3-cairo gir1.2-rsvg-2.0
+        fontconfig fonts-quicksand sox lame flite)
+playing=("${compiling[@]}" "${drawing[@]}" "${baking[@]}")
+hosting=(default-jdk-headless)
+testing=(libgtest-dev libgmock-dev xvfb xauth xdotool)
+linting=(clang-format clang-tidy)
+
+say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
+
+need() {
+    local missing=() package sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || sudo=(sudo)
+    say "Installing${sudo:+ with sudo}: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure PRESET [NAME=VALUE...]
+configure() {
+    local preset=$1 options=("${@:2}")
+    cmake -S "$root" --preset "$preset" --log-level=WARNING "${options[@]/#/-D}" >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    say "Building ($1)"
+    (cd "$root" && cmake --build --preset "$1" ${2:+--target "${@:2}"}) >&2
+}
+
+baker() { /usr/bin/python3 -B "$root/tools/baker" "$@"; }
