@@ -4,8 +4,6 @@
 #include "engine/skeleton_data.h"
 #include "engine/text.h"
 
-#include <fmt/core.h>
-
 namespace bw {
 namespace {
 
@@ -40,13 +38,8 @@ std::optional<Size> sizeOfPng(std::string_view png)
     constexpr auto kOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     if (png.size() < kOpening.size() + 8 || !png.starts_with(kOpening) || png.rfind("IEND") == std::string_view::npos)
         return std::nullopt;
-    const auto numberAt = [png](std::size_t offset) {
-        float number = 0;
-        for (const char byte : png.substr(offset, 4))
-            number = number * 256 + static_cast<float>(static_cast<unsigned char>(byte));
-        return number;
-    };
-    const Size size{numberAt(kOpening.size()), numberAt(kOpening.size() + 4)};
+    const Size size{static_cast<float>(bigEndianAt(png, kOpening.size())),
+                    static_cast<float>(bigEndianAt(png, kOpening.size() + 4))};
     if (Rect::of(size).empty() || size.width > kLongestSide || size.height > kLongestSide)
         return std::nullopt;
     return size;
@@ -87,7 +80,7 @@ void Assets::report(const std::string& name, std::string_view reason)
 {
     if (!reported_.insert(name).second)
         return;
-    logProblem(fmt::format("cannot use \"{}\": {}", name, reason));
+    logUnusable(name, reason);
     observer_.missing(name);
 }
 

@@ -34,6 +34,14 @@ std::vector<std::string> numberedRange(std::string_view pattern, int first, int 
     return names;
 }
 
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset)
+{
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(offset, 4))
+        number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
 void setLogSink(LogSink sink)
 {
     const std::scoped_lock lock(logMutex);
@@ -48,6 +56,11 @@ void logDetail(std::string_view line)
 void logProblem(std::string_view line)
 {
     write(LogLevel::Problem, line);
+}
+
+void logUnusable(std::string_view asset, std::string_view reason)
+{
+    logProblem(fmt::format("cannot use \"{}\": {}", asset, reason));
 }
 
 } // namespace bw

@@ -1,6 +1,7 @@
-// Numbered names and the log.
+// Numbered names, numbers in file headers, and the log.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ std::string numbered(std::string_view pattern, int first, int second = 0);
 /// The pattern filled with each number from `first` to `last`.
 std::vector<std::string> numberedRange(std::string_view pattern, int first, int last);
 
+/// The four bytes at the offset as a number, the highest first.
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset);
+
 enum class LogLevel { Detail, Problem };
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
@@ -20,5 +24,6 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void setLogSink(LogSink sink);
 void logDetail(std::string_view line);
 void logProblem(std::string_view line);
+void logUnusable(std::string_view asset, std::string_view reason);
 
 } // namespace bw

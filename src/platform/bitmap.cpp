@@ -5,7 +5,6 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <span>
@@ -26,7 +25,7 @@ SDL_RWops* open(const AssetFile& file)
 
 void reportUnusable(const AssetFile& file)
 {
-    logProblem(fmt::format("cannot use \"{}\": {}", file.name, SDL_GetError()));
+    logUnusable(file.name, SDL_GetError());
 }
 
 std::span<const Pixel> rowOf(const SDL_Surface& surface, int y)

@@ -23,6 +23,17 @@ SDL_RWops* open(const AssetFile& file)
     return SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
 }
 
+/// An MP3 that is cut off decodes without complaint, but its encoder's header tells how long it should be.
+bool cutOff(std::string_view mp3)
+{
+    constexpr std::size_t kHeaderEnd = 52;
+    constexpr unsigned kHasCounts = 3;
+    const std::size_t header = mp3.substr(0, kHeaderEnd - 12).find("Info");
+    if (header == std::string_view::npos || mp3.size() < kHeaderEnd)
+        return false;
+    return (bigEndianAt(mp3, header + 4) & kHasCounts) == kHasCounts && bigEndianAt(mp3, header + 12) > mp3.size();
+}
+
 int toMixerVolume(float volume)
 {
     return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
@@ -53,6 +64,8 @@ void MixerAudio::start(SoundId id, const AssetFile& sound, bool loop, float volu
 {
     if (!open_ || unusable_.contains(sound.name))
         return;
+    if (cutOff(*sound.bytes))
+        return giveUpOn(sound, "it is cut off");
     if (voices_.size() >= kChannels)
         dropOldestPaused();
     voices_[id] = {.sound = sound, .loop = loop, .volume = volume};
@@ -162,8 +175,7 @@ std::shared_ptr<Mix_Chunk> MixerAudio::decoded(const AssetFile& sound)
         return found->second;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(open(sound), 1);
     if (!chunk) {
-        if (unusable_.insert(sound.name).second)
-            logProblem(fmt::format("cannot use \"{}\": {}", sound.name, SDL_GetError()));
+        giveUpOn(sound, SDL_GetError());
         return nullptr;
     }
     if (chunkBytes_ > kMostChunkBytes) {
@@ -172,6 +184,12 @@ std::shared_ptr<Mix_Chunk> MixerAudio::decoded(const AssetFile& sound)
     }
     chunkBytes_ += chunk->alen;
     return chunks_[sound.name] = {chunk, Mix_FreeChunk};
+}
+
+void MixerAudio::giveUpOn(const AssetFile& sound, std::string_view reason)
+{
+    if (unusable_.insert(sound.name).second)
+        logUnusable(sound.name, reason);
 }
 
 void MixerAudio::dropOldestPaused()

@@ -46,6 +46,7 @@ private:
     bool begin(Voice& voice);
     bool beginStream(Voice& voice);
     std::shared_ptr<Mix_Chunk> decoded(const AssetFile& sound);
+    void giveUpOn(const AssetFile& sound, std::string_view reason);
     void dropOldestPaused();
 
     bool open_ = false;
