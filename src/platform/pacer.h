@@ -12,6 +12,8 @@ class Pacer {
 public:
     using Clock = std::chrono::steady_clock;
 
+    explicit Pacer(Clock::time_point start = Clock::now()) : next_(start) {}
+
     /// A slow frame is caught up with a few steps; a long stall is dropped.
     int stepsDue(Clock::time_point now)
     {
@@ -31,7 +33,7 @@ public:
 private:
     static constexpr Clock::duration kStep = Clock::duration(std::chrono::seconds(1)) / kStepsPerSecond;
 
-    Clock::time_point next_ = Clock::now();
+    Clock::time_point next_;
 };
 
 } // namespace bw

@@ -80,7 +80,7 @@ void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
         if (engine.inBackground()) {
             if (!engine.quitRequested())
                 SDL_WaitEvent(nullptr);
-            pacer = {};
+            pacer = Pacer();
             continue;
         }
 
