@@ -17,7 +17,6 @@ namespace {
 struct Screen {
     explicit Screen(Size size) : window({.title = AppDelegate::kTitle, .size = size, .offscreen = true}), renderer(size)
     {
-        renderer.setDecodingAhead(false);
     }
 
     Window window;
@@ -61,6 +60,8 @@ Harness::Harness(const HarnessOptions& options) : machine_(std::make_unique<Mach
 {
     recorder.answers = options.host;
     recorder.speaker = options.speaker;
+    if (glRenderer())
+        glRenderer()->setDecodingAhead(options.decodingAhead);
     machine_->engine.launch(machine_->application);
 }
 

@@ -14,7 +14,8 @@ class GlRenderer;
 struct HarnessOptions {
     std::string scene; ///< Empty starts at the splash screen.
     std::uint32_t seed = 1;
-    bool drawing = false; ///< With OpenGL off screen, so that there are pixels.
+    bool drawing = false;       ///< With OpenGL off screen, so that there are pixels.
+    bool decodingAhead = false; ///< As the game does; wasteful unless most steps are drawn.
     Size size{576, 960};
     std::string data;   ///< Empty saves into a temporary folder.
     std::string assets; ///< Empty plays with the pack beside the program.

@@ -1,0 +1,150 @@
+// Measures each scene over its playthrough, drawing every step off screen and mixing its sound.
+// Each scene gets a process of its own, so that its memory and its first uses are its own.
+#include "app/scene_table.h"
+#include "harness/playthrough.h"
+#include "platform/gl_renderer.h"
+#include "platform/mixer_audio.h"
+#include "state/game_state.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace bw {
+namespace {
+
+using Milliseconds = double;
+
+Milliseconds timeOf(const Callback& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<Milliseconds, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Milliseconds percentile(std::vector<Milliseconds> times, std::size_t rank)
+{
+    std::ranges::sort(times);
+    return times.at((times.size() - 1) * rank / 100);
+}
+
+void drawFrame()
+{
+    engine().draw();
+    GlRenderer::finish();
+}
+
+/// The yardstick: a frame of one screen-sized, blended image.
+Milliseconds plainFrame()
+{
+    Renderer& renderer = engine().renderer;
+    const Size screen = engine().visibleSize();
+    const TexturePtr image = engine().assets.image("BlackBg.png");
+    return timeOf([&] {
+        renderer.beginScreen(screen);
+        renderer.draw({.texture = image.get(), .area = Rect::of(screen)});
+        renderer.end();
+        GlRenderer::finish();
+    });
+}
+
+struct Measurements {
+    std::vector<Milliseconds> steps;
+    std::vector<Milliseconds> frames;
+    std::vector<Milliseconds> plainFrames;
+    Milliseconds slowest = 0;
+    int drawCalls = 0;
+};
+
+Measurements playThrough(Harness& run)
+{
+    Measurements measured;
+    run.stepper = [&](Engine& engine) {
+        const unsigned sceneBefore = engine.scenes.top()->id();
+        const Milliseconds step = timeOf([&] { engine.step(); });
+        const Milliseconds frame = timeOf(drawFrame);
+        if (engine.scenes.top()->id() != sceneBefore || engine.scenes.changing())
+            return; // Opening a scene is measured by itself.
+        measured.steps.push_back(step);
+        measured.frames.push_back(frame);
+        measured.slowest = std::max(measured.slowest, step + frame);
+        measured.drawCalls = std::max(measured.drawCalls, run.glRenderer()->drawCalls());
+        if (measured.frames.size() % 20 == 1)
+            measured.plainFrames.push_back(plainFrame());
+    };
+    Player child(run, Manner::Careful);
+    Playthrough::of(run.scene()).play(child);
+    run.stepper = nullptr;
+    return measured;
+}
+
+/// From set-up to the first frame, with none of the scene's assets loaded.
+Milliseconds timeToOpen(const std::string& scene)
+{
+    engine().scenes.replace(makeScene<Layer>("empty"));
+    engine().step();
+    game.RSCENE_NO = 1;
+    return timeOf([&] {
+        engine().scenes.replace(CreateScene(scene));
+        engine().step();
+        drawFrame();
+    });
+}
+
+void measure(const std::string& scene)
+{
+    std::optional<MixerAudio> speaker;
+    std::optional<Harness> run;
+    const Milliseconds launch = timeOf([&] {
+        run.emplace(
+            HarnessOptions{.scene = scene, .drawing = true, .decodingAhead = true, .speaker = &speaker.emplace()});
+        drawFrame();
+    });
+    const Measurements play = playThrough(*run);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+
+    const Milliseconds frame = percentile(play.frames, 99);
+    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>7}{:>8}\n", scene, launch, timeToOpen(scene),
+               percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50), play.slowest,
+               play.drawCalls, usage.ru_maxrss / 1024);
+}
+
+bool measureApart(std::string_view scene)
+{
+    std::fflush(stdout);
+    if (fork() == 0) {
+        try {
+            measure(std::string(scene));
+            std::exit(EXIT_SUCCESS);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+            std::exit(EXIT_FAILURE);
+        }
+    }
+    int status = 0;
+    ::wait(&status);
+    return status == 0;
+}
+
+} // namespace
+} // namespace bw
+
+int main(int argc, char** argv)
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    fmt::print(
+        "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
+        "scene               launch    open  step p99  frame p99  x plain  slowest  draws  memory\n");
+    if (argc > 1)
+        return bw::measureApart(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool allMeasured = true;
+    for (const bw::SceneEntry& entry : bw::SceneTable())
+        allMeasured &= bw::measureApart(entry.className);
+    return allMeasured ? EXIT_SUCCESS : EXIT_FAILURE;
+}
