@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The shared library in a real JVM, which checks every use of JNI.
+source "$(dirname "$0")/../support/test.sh"
+
+exported=$(nm -D --defined-only "$build/lib/libbrambleway.so" | awk '{ print $3 }')
+strays=$(grep -Ev '^Java_(org_gamehost_cpp_Game|com_sdk_pluvex_PluvexRewardedAdmob)_' <<<"$exported" || true)
+[[ -z $strays ]] || fail "the library also exports $strays"
+
+mapfile -t sources < <(find "$here/java" -name '*.java')
+javac -d "$scratch/classes" "${sources[@]}"
+
+# The JVM uses segmentation faults for its own ends, and never frees its memory.
+sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
+    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
+    HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
+
+grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
+! grep -q WARNING "$scratch/log" || fail "the JVM complains of our use of JNI"

@@ -1,0 +1,81 @@
+"""The baker on a small tree of its own, and the sounds of the real pack."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parents[2]
+PACK = Path(sys.argv.pop(1)) / "assets"
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">{}</svg>'
+
+
+class Baker(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.write("common/palette.svg", (ROOT / "assets/common/palette.svg").read_text())
+        self.write("a/box.svg", SVG.format('<rect id="lid" width="20" height="10" fill="#ff0000"/>'))
+        self.write("a/toy.svg", SVG.format('<use href="box.svg#lid"/>'))
+        self.write("a/dot.svg", SVG.format('<circle r="4"/>'))
+        self.write("a/manifest.yaml", "images: {Toy.png: toy.svg, Dot.png: dot.svg}")
+
+    def write(self, name, text):
+        path = self.folder / "sources" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+
+    def bake(self):
+        command = [sys.executable, "-B", ROOT / "tools/baker", "--sources", "sources", "--pack", "pack", "bake"]
+        return subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+
+    def test_bakes_only_what_changed_and_clears_out_the_rest(self):
+        self.assertIn("2 of 2", self.bake().stdout)
+        self.assertEqual(self.bake().stdout, "")
+        self.write("a/box.svg", SVG.format('<rect id="lid" width="20" height="10" fill="#0000ff"/>'))
+        self.assertIn("1 of 2", self.bake().stdout)
+        self.assertEqual(Image.open(self.folder / "pack/Toy.png").getpixel((5, 5)), (0, 0, 255, 255))
+        self.write("a/manifest.yaml", "images: {Toy.png: toy.svg}")
+        self.bake()
+        self.assertEqual([path.name for path in (self.folder / "pack").iterdir()], ["Toy.png"])
+
+    def test_a_faulty_source_fails_by_name(self):
+        self.write("b/cut.svg", "<svg")
+        self.write("b/unpainted.svg", SVG.format('<circle r="4" fill="url(#puce)"/>'))
+        for manifest, named in [
+            ("images: {Toy.png: ../a/dot.svg}", "a/manifest.yaml"),
+            ("images: {New.png: ../a/dot.svg, New.png: ../a/dot.svg}", "New.png"),
+            ("images: {New.png: cut.svg}", "cut.svg"),
+            ("images: {New.png: unpainted.svg}", "puce"),
+            ("images: {New.png: {drawing: ../a/box.svg, parts: [hinge]}}", "hinge"),
+            ("sounds: {New.mp3: moo}", "moo"),
+        ]:
+            with self.subTest(manifest):
+                self.write("b/manifest.yaml", manifest)
+                result = self.bake()
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("b/manifest.yaml", result.stderr)
+                self.assertIn(named, result.stderr)
+
+
+class Pack(unittest.TestCase):
+    def test_no_sound_clips_is_silent_or_is_much_louder_than_the_rest(self):
+        def measure(path):
+            decoded = subprocess.run(["lame", "--quiet", "--decode", "-t", path, "-"], capture_output=True)
+            samples = np.frombuffer(decoded.stdout, "<i2") / 32768
+            tenths = np.pad(samples, (0, -len(samples) % 4410)).reshape(-1, 4410)
+            return path.name, np.abs(samples).max(), np.sqrt((tenths**2).mean(axis=1).max())
+
+        sounds = list(ThreadPoolExecutor().map(measure, PACK.glob("*.mp3")))
+        usual = np.median([loudest for *_, loudest in sounds])
+        for name, peak, loudest in sounds:
+            with self.subTest(name):
+                self.assertLess(peak, 0.99)
+                self.assertTrue(usual / 4 < loudest < usual * 2, f"{loudest:.3f} against {usual:.3f}")
+
+
+unittest.main()

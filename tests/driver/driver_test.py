@@ -1,0 +1,54 @@
+"""The driver's protocol, through the real program."""
+
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+DRIVER = Path(sys.argv.pop(1)) / "bin" / "brambleway-drive"
+
+
+def drive(*lines):
+    command = [DRIVER, "--scene", "View2", "--seed", "7", "--size", "300x500"]
+    output = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True, check=True).stdout
+    return [json.loads(line) for line in output.splitlines()]
+
+
+class Driver(unittest.TestCase):
+    def test_the_same_lines_give_the_same_run(self):
+        lines = ["state", "events", "wait 1", "down 652 35", "move 280 316", "up 280 316", "wait 8", "state", "events"]
+        first, *_, state, events = answers = drive(*lines)
+        self.assertEqual(answers, drive(*lines))
+
+        self.assertEqual((first["scene"], first["time"], first["depth"], first["quit"]), ("View2", 0, 1, False))
+        self.assertAlmostEqual(state["time"], 9.05)
+        tray = next(node for node in state["nodes"] if node["image"] == "KVD_120621_V2Tray.png")
+        self.assertEqual(tray["box"], [452, -36, 400, 170])
+        mother = next(node for node in state["nodes"] if node.get("skeleton") == "KVD_20419_mom_clinic")
+        self.assertEqual(mother["slots"]["D_1"], 1)
+        self.assertEqual({event["kind"] for event in events["events"]}, {"sound", "stop", "host", "particle"})
+
+    def test_no_time_passes_in_the_background(self):
+        *_, state = drive("background", "wait 5", "foreground", "reward earned", "back", "state")
+        self.assertEqual((state["scene"], state["depth"]), ("Ad_Popup", 2))
+        self.assertLess(state["time"], 0.1)
+
+    def test_a_shot_is_a_picture_of_the_screen(self):
+        with tempfile.NamedTemporaryFile(suffix=" shot.png") as file:
+            self.assertEqual(drive(f"shot {file.name}"), [{}])
+            picture = Image.open(file.name)
+            self.assertEqual(picture.size, (300, 500))
+            self.assertGreater(len(picture.getcolors(1 << 24)), 1000)
+
+    def test_a_bad_line_is_answered_and_changes_nothing(self):
+        bad = ["", "bark", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "reward maybe", "shot /dev/null/x.png"]
+        *errors, state = drive(*bad, "state")
+        self.assertEqual([list(error) for error in errors], [["error"]] * len(bad))
+        self.assertEqual(state["time"], 0)
+
+
+unittest.main()

@@ -1,0 +1,57 @@
+#include "engine/particles.h"
+#include "engine/skeleton.h"
+#include "engine/sprite.h"
+#include "platform/gl_renderer.h"
+#include "platform/window.h"
+#include "support/sandbox.h"
+
+namespace bw {
+namespace {
+
+TEST(DamagedAssets, EachGivesOneLogLineAndAStandIn)
+{
+    struct Kind {
+        std::string file;
+        std::function<void(Layer&)> use;
+    };
+    const auto useSkeleton = [](Layer& layer) { layer.add<Skeleton>("KVD_120621_LoadChar")->loop("Random_2"); };
+    const Kind kinds[] = {
+        {"UI_Next.png", [](Layer& layer) { layer.add<Sprite>("UI_Next.png"); }},
+        {"FullSComp.plist", [](Layer& layer) { layer.add<Particles>("FullSComp.plist"); }},
+        {"KVD_120621_LoadChar.json", useSkeleton},
+        {"KVD_120621_LoadChar.atlas", useSkeleton},
+    };
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string whole) { return whole.substr(0, whole.size() / 2); },
+        [](std::string whole) { return whole.replace(whole.size() / 3, 60, 60, '<'); },
+        [](std::string) { return ""; },
+    };
+
+    const Window window({.size = Size{100, 100}, .offscreen = true});
+    GlRenderer renderer({100, 100});
+    for (const Kind& kind : kinds) {
+        for (const auto& damage : damages) {
+            Sandbox box(&renderer);
+            box.files.overlay[kind.file] = damage(*box.files.readAsset(kind.file));
+            kind.use(box.layer());
+            kind.use(box.layer());
+            box.steps(5);
+            box.engine.draw();
+            ASSERT_EQ(box.log.lines.size(), 1U) << kind.file;
+            EXPECT_NE(box.log.lines[0].find(kind.file), std::string::npos) << box.log.lines[0];
+        }
+    }
+}
+
+TEST(DamagedAssets, NoNameLeadsOutsideThePack)
+{
+    Sandbox box;
+    const std::string outside[] = {"../assets/UI_Next.png", "fonts/../../assets/UI_Next.png",
+                                   defaultPackFolder() / "UI_Next.png"};
+    for (const std::string& name : outside)
+        EXPECT_FALSE(box.engine.assets.file(name).bytes) << name;
+    EXPECT_TRUE(box.engine.assets.file("Tap Button.mp3").bytes);
+}
+
+} // namespace
+} // namespace bw

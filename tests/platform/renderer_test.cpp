@@ -1,0 +1,196 @@
+// Reads real pixels back, on a screen of 100 by 100 where a unit is a pixel.
+#include "engine/clip.h"
+#include "engine/drawing.h"
+#include "engine/label.h"
+#include "engine/progress_bar.h"
+#include "engine/render_target.h"
+#include "platform/gl_renderer.h"
+#include "platform/window.h"
+#include "support/sandbox.h"
+
+namespace bw {
+namespace {
+
+constexpr Pixel kClear{0, 0, 0, 0};
+constexpr Pixel kDark{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+class Pixels : public testing::Test {
+protected:
+    Pixels()
+    {
+        // Red above blue, with a clear right half.
+        Bitmap flag{.width = 100, .height = 100};
+        for (int i = 0; i < 100 * 100; ++i)
+            flag.pixels.push_back(i % 100 >= 50 ? kClear : i / 100 < 50 ? kRed : kBlue);
+        savePng(flag, box.files.dataPath("flag.png"));
+        box.files.overlay["flag.png"] = *box.files.readData("flag.png");
+    }
+
+    template <class Kind = Sprite>
+    Kind* addFlag(Node& parent)
+    {
+        auto* flag = parent.add<Kind>("flag.png");
+        flag->setPosition({50, 50});
+        return flag;
+    }
+
+    static std::shared_ptr<Drawing> rectangle(Rect rect, Color color = kWhite)
+    {
+        auto drawing = std::make_shared<Drawing>();
+        drawing->addRect(rect);
+        drawing->setColor(color);
+        return drawing;
+    }
+
+    static bool alike(Pixel a, Pixel b)
+    {
+        return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) +
+                   std::abs(a.alpha - b.alpha) <=
+               6;
+    }
+
+    /// The middles of the four quarters: top left, top right, bottom left, bottom right.
+    void expectQuarters(std::array<Pixel, 4> expected, Texture* target = nullptr)
+    {
+        box.engine.draw();
+        const Bitmap picture = renderer.read(target);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const Pixel got = picture.pixels[(25 + quarter / 2 * 50) * 100 + 25 + quarter % 2 * 50];
+            EXPECT_TRUE(alike(got, expected[quarter])) << "quarter " << quarter << ": " << +got.red << " " << +got.green
+                                                       << " " << +got.blue << " " << +got.alpha;
+        }
+    }
+
+    Window window{{.size = Size{100, 100}, .offscreen = true}};
+    GlRenderer renderer{{100, 100}};
+    Sandbox box{&renderer};
+    Layer& layer = box.layer();
+};
+
+TEST_F(Pixels, SpritesFlipTintAndBlendInOrder)
+{
+    Sprite* flag = addFlag(layer);
+    expectQuarters({kRed, kDark, kBlue, kDark});
+    flag->setFlippedX(true);
+    flag->setFlippedY(true);
+    expectQuarters({kDark, kBlue, kDark, kRed});
+
+    flag->addChild(rectangle({0, 0, 100, 50}, {0, 200, 0}), -1);
+    flag->setOpacity(128);
+    flag->setColor({255, 255, 128});
+    expectQuarters({kDark, {0, 0, 64, 255}, {0, 200, 0, 255}, {128, 100, 0, 255}});
+}
+
+TEST_F(Pixels, ABarFillsFromItsMidpoint)
+{
+    auto* bar = addFlag<ProgressBar>(layer);
+    bar->setPercent(20);
+    expectQuarters({kDark, kDark, kDark, kDark});
+    bar->setMidpoint({0.5, 0});
+    bar->setChangeRate({0, 1});
+    bar->setPercent(40);
+    expectQuarters({kDark, kDark, kBlue, kDark});
+    bar->gain(500);
+    EXPECT_EQ(bar->percent(), 100);
+    expectQuarters({kRed, kDark, kBlue, kDark});
+}
+
+TEST_F(Pixels, StencilsInvertAndNest)
+{
+    const auto dots = std::make_shared<Drawing>();
+    auto* outer = layer.add<Clip>(dots);
+    auto* inner = outer->add<Clip>(std::make_shared<Sprite>("flag.png")); // Centred on the origin: out of the way.
+    inner->setInverted(true);
+    inner->addChild(rectangle({0, 0, 100, 100}, {255, 0, 0}));
+    expectQuarters({kDark, kDark, kDark, kDark});
+    for (int x = 0; x < 100; ++x)
+        dots->addDisc({x, 75}, 10);
+    expectQuarters({kRed, kRed, kDark, kDark});
+
+    const auto leftHalf = std::make_shared<Sprite>("flag.png");
+    auto* second = outer->add<Clip>(leftHalf);
+    second->addChild(rectangle({0, 0, 100, 100}, {0, 0, 255}));
+    leftHalf->run(place({50, 50}));
+    box.steps(1);
+    expectQuarters({kBlue, kRed, kDark, kDark});
+    second->setInverted(true);
+    expectQuarters({kRed, kBlue, kDark, kDark});
+    outer->setInverted(true);
+    expectQuarters({kDark, kDark, kRed, kBlue});
+}
+
+TEST_F(Pixels, ATargetMasksSavesAndLeavesItsTexture)
+{
+    const auto holder = std::make_shared<Node>();
+    addFlag(*holder)->setBlend({BlendFactor::One, BlendFactor::Zero});
+    auto* upperHalf = holder->add<Clip>(rectangle({0, 50, 100, 50}));
+    Sprite* paint = addFlag(*upperHalf);
+    paint->setScale({9, -1});
+    paint->setPosition({450, 50});
+    paint->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+
+    TexturePtr texture;
+    {
+        RenderTarget target({100, 100});
+        target.draw(*holder);
+        target.save("masked.png");
+        texture = target.texture();
+    }
+    expectQuarters({kBlue, kClear, kBlue, kClear}, texture.get());
+    renderer.finishSaving();
+    EXPECT_EQ(decodePng({"", std::make_shared<std::string>(*box.files.readData("masked.png"))}).width, 51);
+
+    RenderTarget second({100, 100});
+    Sprite* flag = addFlag(layer);
+    second.draw(*flag);
+    flag->setTexture(second.texture());
+    flag->setFlippedY(true);
+    expectQuarters({kRed, kDark, kBlue, kDark});
+}
+
+TEST_F(Pixels, ALabelHasItsOutline)
+{
+    const TextStyle style{.size = 80, .color = {255, 0, 0}, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
+    layer.add<Label>("I", "arial.ttf", style)->setPosition({50, 50});
+    box.engine.draw();
+    const Bitmap picture = renderer.read(nullptr);
+    std::string across;
+    for (int x = 0; x < 100; ++x) {
+        const Pixel pixel = picture.pixels[50 * 100 + x];
+        if (const char seen = alike(pixel, kRed) ? 'r' : alike(pixel, kBlue) ? 'b' : 0; seen && !across.ends_with(seen))
+            across += seen;
+    }
+    EXPECT_EQ(across, "brb");
+}
+
+TEST_F(Pixels, DrawsAreBatchedAndWhatCannotBeSeenIsSkipped)
+{
+    for (int i = 0; i < 20; ++i)
+        addFlag(layer);
+    layer.add<Sprite>("UI_Next.png")->setPosition({1000, 0});
+    layer.add<Sprite>("UI_Done.png")->setOpacity(0);
+    layer.add<Sprite>("CloseNormal.png");
+    box.engine.draw();
+    EXPECT_EQ(renderer.drawCalls(), 1);
+}
+
+TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
+{
+    int completed = 0;
+    auto leaving = std::make_shared<Node>();
+    for (Node* owner : std::array<Node*, 3>{&layer, leaving.get(), &layer}) {
+        box.engine.captureScreen("shot.png", *owner,
+                                 [&](bool succeeded, const std::string&) { completed += succeeded; });
+        box.engine.draw();
+    }
+    leaving.reset();
+    renderer.finishSaving();
+    EXPECT_EQ(completed, 0);
+    box.steps(1);
+    EXPECT_EQ(completed, 2);
+}
+
+} // namespace
+} // namespace bw
