@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
@@ -24,6 +25,7 @@ constexpr SceneEntry kScenes[] = {
 
     // The listed levels.
     {"View2", View2::createScene, 1},
+    {"View1", View1::createScene, 10},
 
     // Scenes that a level opens.
 
