@@ -69,6 +69,11 @@ Syringe::Syringe(Node* layer, float rotation)
 void Syringe::inject()
 {
     PlayLevelSound("KVD_120621_V2aoch.mp3");
+    pushPlunger();
+}
+
+void Syringe::pushPlunger()
+{
     PlayLevelSound("KVD_120621_V2Injection.mp3");
     liquid_->run(scaleTo(1.0, {1.0, 0.15}));
     plunger_->run(moveBy(1.0, {0, -70}));

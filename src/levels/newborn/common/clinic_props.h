@@ -57,6 +57,8 @@ public:
 
     /// Empties it in 1 s, for good.
     void inject();
+    /// The same without the patient's whimper.
+    void pushPlunger();
 
     Sprite* sprite;
 
