@@ -38,13 +38,18 @@ Action ClinicTray::putBack()
 
 void ClinicTray::TraySwap(Callback whileOut, Callback whenBack)
 {
+    tray_->run(fetchingNextTool(), std::move(whileOut), wait(0.2), slideIn(wayIn_), std::move(whenBack));
+}
+
+Action ClinicTray::fetchingNextTool()
+{
     assert(offered_ + 1 < tools_.size());
     const auto changeTools = [this] {
         offered()->hide();
         ++offered_;
         offered()->show();
     };
-    tray_->run(wait(0.2), goOut(), changeTools, std::move(whileOut), wait(0.2), slideIn(wayIn_), std::move(whenBack));
+    return sequence(wait(0.2), goOut(), changeTools);
 }
 
 } // namespace bw

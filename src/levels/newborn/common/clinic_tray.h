@@ -28,11 +28,16 @@ public:
     Action putBack();
     /// Goes out and returns with the next tool: 1.4 s. `whileOut` runs when the tools are changed.
     void TraySwap(Callback whileOut, Callback whenBack);
+    /// The first half of that: it stays out, with the next tool, until `comeIn`.
+    void leaveForNextTool(Callback whenOut) { tray_->run(fetchingNextTool(), std::move(whenOut)); }
+    /// Gives the tool on offer another picture, once it is used up.
+    void showUsed(std::string_view image) { offered()->setTexture(image); }
 
     Sprite* sprite() const { return tray_; }
 
 private:
     Sprite* offered() const { return tools_[offered_]; }
+    Action fetchingNextTool();
 
     LevelFrame& level_;
     Vec2 wayIn_;
