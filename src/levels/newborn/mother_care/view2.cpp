@@ -59,74 +59,35 @@ Skeleton* View2::addUnbornPuppy()
 
 // Arming and touches.
 
-View2::Treatment View2::treatment() const
+Treatment<View2> View2::treatment() const
 {
-    const Treatment byStage[] = {
-        {{280, 427}, stethoscope.sprite, Stethoscope::kTip, &View2::listenToHearts},
-        {kArm, cuff, {-174, 15}, &View2::fitCuff},
-        {{706, 400}},
-        {{122, 407}, syringe.sprite, {0, 0}, &View2::inject},
-        {{239, 585}, towel, {0, 0}, &View2::wipeBrow, true},
-        {{239, 732}, coldPack, {0, 0}, &View2::coolBrow},
-        {{237, 526}, bowl.sprite, {0, 0}, &View2::drink},
-        {{242, 260}, tube.sprite, CreamTube::kTip, &View2::spreadCream},
-        {{242, 260}, scanner, {7, 102}, &View2::scanTummy, true},
-        {{237, 525}, tablet, {0, 0}, &View2::swallowTablet},
-        {{237, 526}, bowl.sprite, {0, 0}, &View2::drink},
-        {{244, 265}, musicToy, {0, 0}, &View2::playMusic},
+    const Treatment<View2> byStage[] = {
+        {&View2::listenToHearts, {280, 427}, stethoscope.sprite, Stethoscope::kTip},
+        {&View2::fitCuff, kArm, cuff, {-174, 15}},
+        {&View2::pump, {706, 400}},
+        {&View2::inject, {122, 407}, syringe.sprite, {0, 0}, ToolUse::Touch},
+        {&View2::wipeBrow, {239, 585}, towel, {0, 0}, ToolUse::Rub},
+        {&View2::coolBrow, {239, 732}, coldPack},
+        {&View2::drink, {237, 526}, bowl.sprite},
+        {&View2::spreadCream, {242, 260}, tube.sprite, CreamTube::kTip},
+        {&View2::scanTummy, {242, 260}, scanner, {7, 102}, ToolUse::Rub},
+        {&View2::swallowTablet, {237, 525}, tablet},
+        {&View2::drink, {237, 526}, bowl.sprite},
+        {&View2::playMusic, {244, 265}, musicToy},
     };
     return byStage[static_cast<int>(stage)];
 }
 
-void View2::AllTouchSet()
+void View2::touchMoved(Vec2 /*point*/)
 {
-    const Vec2 target = treatment().target;
-    DropZone->setPosition(target);
-    if (stage == Stage::Pump) {
-        DropZone->setOpacity(OpArmed);
-        Gen.SetScaleInstruction(this, target);
-    } else {
-        tray.arm(target);
-    }
-}
-
-void View2::touchBegan(Vec2 point)
-{
-    if (tray.pick(point))
-        carryTool();
-    else if (pick(DropZone, point))
-        pump();
+    if (stage == Stage::Listen && carrying())
+        stethoscope.keepTubeInSight();
 }
 
 void View2::onNext()
 {
     loopSound.stop();
     Staged::onNext();
-}
-
-void View2::carryTool()
-{
-    const Treatment now = treatment();
-    const auto letGoEarly = [this, tool = now.tool] {
-        loopSound.stop();
-        tool->run(tray.putBack());
-        rearm();
-    };
-    carry(
-        {.carried = now.tool, .tipOffset = now.tip, .onMove = [this](Vec2) { toolMoved(); }, .onRelease = letGoEarly});
-}
-
-void View2::toolMoved()
-{
-    if (stage == Stage::Listen)
-        stethoscope.keepTubeInSight();
-    const Sprite* workingEnd = stage == Stage::Inject ? syringe.sprite : TipProbe;
-    if (!workingEnd->meets(DropZone))
-        return;
-    const Treatment now = treatment();
-    if (!now.rubs)
-        endDrag();
-    (this->*now.onTarget)();
 }
 
 // The treatments.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "levels/newborn/common/clinic_props.h"
-#include "levels/newborn/common/clinic_tray.h"
+#include "levels/newborn/common/treatment.h"
 #include "toolkit/progress_panels.h"
 
 namespace bw {
@@ -32,21 +32,11 @@ public:
 private:
     using Stage = MotherCareStage;
 
-    /// A stage's tool and where it goes.
-    struct Treatment {
-        Vec2 target{};
-        Sprite* tool = nullptr;
-        Vec2 tip{0, 0};
-        void (View2::*onTarget)() = nullptr;
-        bool rubs = false; ///< Acts at every move on the target, and not just the first.
-    };
-
-    Treatment treatment() const;
-    void AllTouchSet() override;
-    void touchBegan(Vec2 point) override;
+    Treatment<View2> treatment() const;
+    void AllTouchSet() override { guide.arm(treatment()); }
+    void touchBegan(Vec2 point) override { guide.touchBegan(point); }
+    void touchMoved(Vec2 point) override;
     void onNext() override;
-    void carryTool();
-    void toolMoved();
 
     void listenToHearts();
     void fitCuff();
@@ -91,6 +81,7 @@ private:
     Sprite* musicToy = Gen.GetSprite(this, "KVD_120621_V2UTool10.png");
     TopProgressPanel progress{this};
 
+    TreatmentGuide<View2, Stage> guide{*this, *this, tray};
     int pumpTaps = 0;
     Wiping sweat;
 };
