@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "levels/newborn/bedroom/view1.h"
+#include "levels/newborn/birth/view3.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[] = {
     // Scenes that a level opens.
 
     // Scenes that no menu opens.
+    {"View3", View3::createScene},
 };
 
 } // namespace

@@ -1,0 +1,96 @@
+#include "levels/newborn/birth/search.h"
+
+#include "engine/clip.h"
+#include "engine/drawing.h"
+
+namespace bw::birth {
+namespace {
+
+// In the cover's space, whose origin is the middle of the screen.
+constexpr Vec2 kWindowAtFirst{230, 244};
+constexpr Vec2 kWindowOnPuppy{-89, -152};
+constexpr Vec2 kFingerToWindow{-388, -515};
+
+} // namespace
+
+Search::Search(Level& owner) : SubScene(owner, Stage::Search)
+{
+    addNestAndPuppy();
+    addCover();
+    Gen.SetDoubleMoveInstruction(&level, {612, 744}, {273, 380}, {750, 160});
+}
+
+void Search::addNestAndPuppy()
+{
+    Gen.GetSprite(&level, "KVD_20419_V4_BFront.png", kCentre, {.rotation = 90});
+    Skeleton* puppy =
+        Gen.GetSkeleton(&level, "KVD_20419_V4_born", {491, 245}, "Idle_eb_sad", {.scale = 0.65, .rotation = -60});
+    puppy->run(forever(wait(4.0), [puppy] {
+        puppy->queueOnce("Idle_eb_sad");
+        puppy->queueLoop("Idle_sad");
+    }));
+}
+
+void Search::addCover()
+{
+    const auto window = std::make_shared<Drawing>();
+    window->addDisc({0, 0}, 120);
+    window->setPosition(kWindowAtFirst);
+    WindowStencil = window.get();
+
+    auto* WindowCover = level.add<Clip>(window);
+    WindowCover->setInverted(true);
+    WindowCover->setPosition(kCentre);
+    WindowCover->setZ(10);
+    Gen.GetSprite(WindowCover, "KVD_20419_Bback.png", {0, 0}, {.rotation = 90});
+}
+
+bool Search::touchAboveTopBar(Vec2 point)
+{
+    // Done lies on the more-games button, whose rim shows whenever Done's pulse shrinks it.
+    if (progress < Progress::DoneOffered || !(UI_Done->contains(point) || level.UI_MoreGames->contains(point)))
+        return false;
+    if (progress == Progress::DoneOffered && !level.busy)
+        leave();
+    return true;
+}
+
+void Search::touchBegan(Vec2 /*point*/)
+{
+    Gen.ClearInstruction(&level);
+}
+
+void Search::touchMoved(Vec2 point)
+{
+    if (progress != Progress::Searching)
+        return;
+    WindowProbe->setPosition(point);
+    WindowStencil->setPosition(point + kFingerToWindow);
+    if (WindowProbe->meets(NewbornGoal))
+        findPuppy();
+}
+
+void Search::findPuppy()
+{
+    progress = Progress::Found;
+    Gen.ClearInstruction(&level);
+    WindowStencil->run(moveTo(0.2, kWindowOnPuppy), [this] {
+        progress = Progress::DoneOffered;
+        level.burst(NewbornGoal->position());
+        UI_Done->run(popIn(), forever(PressBounce()));
+    });
+}
+
+void Search::leave()
+{
+    progress = Progress::Leaving;
+    PlayUiSound(kButtonSound);
+    level.PlayLevelComplete();
+    UI_Done->stopActions();
+    UI_Done->run(PressBounce(), wait(1.0), [this] {
+        WindowStencil->setPosition(ParkPos);
+        switchTo(kDrying);
+    });
+}
+
+} // namespace bw::birth
