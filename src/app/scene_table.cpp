@@ -2,6 +2,7 @@
 
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
+#include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
@@ -27,6 +28,7 @@ constexpr SceneEntry kScenes[] = {
     // The listed levels.
     {"View2", View2::createScene, 1},
     {"View1", View1::createScene, 10},
+    {"NailArt_View", NailArt_View::createScene, 5},
 
     // Scenes that a level opens.
 

@@ -1,0 +1,62 @@
+#include "levels/nails_party/nail_salon/nail_picture.h"
+
+#include "engine/render_target.h"
+
+namespace bw::nails {
+namespace {
+
+/// A sprite that shows a target's picture the right way up, with its lower-left corner at `corner`.
+std::shared_ptr<Sprite> upright(const RenderTarget& target, Vec2 corner)
+{
+    auto sprite = std::make_shared<Sprite>(target.texture());
+    sprite->setFlippedY(true);
+    sprite->setAnchor({0, 0});
+    sprite->setPosition(corner);
+    return sprite;
+}
+
+RenderTarget photograph(Layer& layer)
+{
+    RenderTarget photo({768, 1024});
+    const float squeeze = layer.scale().y;
+    layer.setScaleY(1);
+    photo.draw(layer);
+    layer.setScaleY(squeeze);
+    return photo;
+}
+
+/// The mask leaves its alpha in the target, and the photograph is then multiplied by that.
+RenderTarget cutOut(const RenderTarget& photo, std::string_view maskFile, Vec2 middle)
+{
+    const auto mask = std::make_shared<Sprite>(maskFile);
+    const Vec2 half = mask->size().extent() / 2.0F;
+    mask->setPosition(half);
+    mask->setBlend({BlendFactor::One, BlendFactor::Zero});
+    mask->setSmooth(false);
+    const auto content = upright(photo, half - middle);
+    content->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+
+    RenderTarget cut(mask->size());
+    cut.draw(*mask);
+    cut.draw(*content);
+    return cut;
+}
+
+} // namespace
+
+TexturePtr takeNailPicture(Layer& layer, std::string_view maskFile, Vec2 middle)
+{
+    RenderTarget photo = photograph(layer);
+    photo.save("Tamsel1.png");
+
+    // Under a banner the layer stands higher, and so does all that is in the photograph.
+    RenderTarget picture = cutOut(photo, maskFile, middle + layer.position());
+    picture.save("Tamsel2.png");
+
+    RenderTarget copy(picture.texture()->size());
+    copy.draw(*upright(picture, {0, 0}));
+    copy.save("Tamsel3.png");
+    return picture.texture();
+}
+
+} // namespace bw::nails
