@@ -4,6 +4,7 @@
 #include "levels/newborn/birth/view3.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/newborn/mother_care/view2.h"
+#include "levels/newborn/newborn_care/view5.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
 #include "shell/level_select_screen.h"
@@ -27,6 +28,7 @@ constexpr SceneEntry kScenes[] = {
 
     // The listed levels.
     {"View2", View2::createScene, 1},
+    {"View5", View5::createScene, 2},
     {"View1", View1::createScene, 10},
     {"NailArt_View", NailArt_View::createScene, 5},
 
