@@ -5,6 +5,7 @@
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
+#include "levels/newborn/room_decoration/view4.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
 #include "shell/level_select_screen.h"
@@ -31,6 +32,7 @@ constexpr SceneEntry kScenes[] = {
     {"View5", View5::createScene, 2},
     {"View1", View1::createScene, 10},
     {"NailArt_View", NailArt_View::createScene, 5},
+    {"View4", View4::createScene, 9},
 
     // Scenes that a level opens.
 
