@@ -32,9 +32,9 @@ Skeleton* View5::addPuppyInBasket()
 
 // Arming and touches.
 
-View5::Treatment View5::treatment() const
+View5::Care View5::care() const
 {
-    const Treatment byStage[] = {
+    const Care byStage[] = {
         {&View5::listenToHeart, {590, 486}, stethoscope.sprite, Stethoscope::kTip},
         {&View5::takeTemperature, kMouth, thermometer.sprite, newborn_care::Thermometer::kTip},
         {&View5::giveEyeDrops, kMouth, eyeDrops.sprite},
@@ -49,7 +49,7 @@ View5::Treatment View5::treatment() const
 
 void View5::AllTouchSet()
 {
-    const Treatment now = treatment();
+    const Care now = care();
     Sprite* icon = offeredIcon();
     icon->setOpacity(OpArmed);
     if (!now.tool) {
@@ -66,15 +66,15 @@ void View5::touchBegan(Vec2 point)
 {
     if (!pick(offeredIcon(), point))
         return;
-    if (treatment().tool)
+    if (care().tool)
         carryTool();
     else
-        (this->*treatment().apply)();
+        (this->*care().apply)();
 }
 
 void View5::carryTool()
 {
-    const Treatment now = treatment();
+    const Care now = care();
     const auto letGoEarly = [this, tool = now.tool] {
         loopSound.stop();
         tool->run(goHome());
@@ -92,7 +92,7 @@ void View5::toolMoved()
     // The cream has three targets of its own.
     const Sprite* workingEnd = stage == Stage::Inject ? syringe.sprite : TipProbe;
     if (stage == Stage::Cream || workingEnd->meets(DropZone))
-        (this->*treatment().apply)();
+        (this->*care().apply)();
 }
 
 // The treatments.
@@ -201,7 +201,7 @@ Action View5::finishStage()
 
 void View5::praise()
 {
-    burst(treatment().target);
+    burst(care().target);
 }
 
 void View5::praiseAndMoveOn()

@@ -23,7 +23,7 @@ private:
     using Stage = NewbornCareStage;
 
     /// A stage's tool and where it goes.
-    struct Treatment {
+    struct Care {
         void (View5::*apply)() = nullptr;
         Vec2 target{};
         Sprite* tool = nullptr; ///< Null if a tap does it.
@@ -32,7 +32,7 @@ private:
         float targetScale = 3;
     };
 
-    Treatment treatment() const;
+    Care care() const;
     Sprite* offeredIcon() const { return tray.icons()[static_cast<std::size_t>(stage)]; }
     void AllTouchSet() override;
     void touchBegan(Vec2 point) override;
