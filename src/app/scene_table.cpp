@@ -3,6 +3,7 @@
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
+#include "levels/bath_hair/hair_salon/hair_style_view.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
 #include "levels/newborn/room_decoration/view4.h"
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[] = {
     // The listed levels.
     {"View2", View2::createScene, 1},
     {"View5", View5::createScene, 2},
+    {"HairStyleView", HairStyleView::createScene, 4},
     {"View1", View1::createScene, 10},
     {"NailArt_View", NailArt_View::createScene, 5},
     {"View4", View4::createScene, 9},
