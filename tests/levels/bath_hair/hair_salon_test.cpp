@@ -1,0 +1,135 @@
+#include "levels/bath_hair/hair_salon_steps.h"
+#include "platform/bitmap.h"
+#include "platform/gl_renderer.h"
+#include "state/game_state.h"
+#include "toolkit/idioms.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace bw::hair_steps {
+namespace {
+
+constexpr Vec2 kSprayTool{70, 664};
+constexpr Vec2 kFirstColour{192, 628};
+constexpr Vec2 kSecondColour{192, 483};
+
+class HairSalon : public testing::Test {
+protected:
+    /// Carries a tool to a point in one move, and lets it go.
+    void dab(Vec2 tool, Vec2 point)
+    {
+        game.down(tool);
+        game.move(point);
+        game.up(point);
+        game.wait(0.7);
+    }
+
+    void dabOnFirstColour()
+    {
+        growHair(child);
+        openColours(child);
+        dab(kFirstColour, kSprayPath[2]);
+    }
+
+    Harness game{{.scene = "HairStyleView"}};
+    Player child{game, Manner::Careful};
+};
+
+TEST_F(HairSalon, SprayingGoesOnWhereItStopped)
+{
+    dab(kSprayTool, {400, 200});
+    EXPECT_EQ(game.recorder.count("sound", "starTouch.mp3"), 0);
+    for (const Vec2 spot : kSprayPath)
+        dab(kSprayTool, spot);
+    EXPECT_EQ(game.recorder.count("sound", "starTouch.mp3"), 1);
+}
+
+TEST_F(HairSalon, TheDryerNeedsNineDropsWhateverTheColouringCountedAndLeavesNoRing)
+{
+    dabOnFirstColour();
+    pressDone(child);
+    washHair(child);
+    dryHair(child);
+    EXPECT_EQ(game.recorder.count("particle", "okiconsnow.plist"), 9);
+    EXPECT_FALSE(child.sees("white_ring.png"));
+}
+
+TEST_F(HairSalon, TheCurlsHaveTheColourThatIsOnTheHair)
+{
+    dabOnFirstColour();
+    dab(kSecondColour, {400, 200});
+    pressDone(child);
+    washHair(child);
+    dryHair(child);
+    curlHair(child);
+    EXPECT_TRUE(child.sees("HSstyle_colour_0000_style_c_1.png"));
+    EXPECT_FALSE(child.sees("HShair_colour_1.png"));
+    EXPECT_FALSE(child.sees("HShair_0006_0.png"));
+}
+
+TEST_F(HairSalon, ATouchThatPicksDoesNotAlsoPressDone)
+{
+    // As it may be with another asset pack.
+    const auto layDoneOver = [this](Vec2 point) { child.visible("Done_Button.png")->setPosition(point); };
+
+    dabOnFirstColour();
+    layDoneOver(kSecondColour);
+    dab(kSecondColour, kSprayPath[2]);
+    EXPECT_TRUE(child.sees("HShair_colour_2.png"));
+    EXPECT_FALSE(child.sees("HScolour_use_0000_colour_use_2.png"));
+    ASSERT_TRUE(child.sees("Done_Button.png"));
+
+    layDoneOver(kCentre);
+    pressDone(child);
+    washHair(child);
+    dryHair(child);
+    curlHair(child);
+    openHairbands(child);
+    child.tapOn("HShairband_thumb_0000_hairband1.png");
+    game.wait(0.7);
+    layDoneOver(child.find("HShairband_thumb_0000_hairband2.png"));
+    pressDone(child);
+    game.wait(2);
+    EXPECT_TRUE(child.sees("HShairband_0000_hairband2.png"));
+    EXPECT_EQ(game.recorder.count("particle", "View_End.plist"), 0);
+}
+
+TEST(HairSalonScreenshot, IsATruePictureOfTheScreen)
+{
+    Harness salon({.scene = "HairStyleView", .drawing = true});
+    Player child(salon, Manner::Careful);
+    GlRenderer& renderer = *salon.glRenderer();
+
+    Bitmap screen;
+    salon.stepper = [&](Engine& engine) {
+        engine.step();
+        if (engine.capturePending()) {
+            engine.draw();
+            screen = renderer.read(nullptr);
+        }
+    };
+    growHair(child);
+    renderer.finishSaving();
+    salon.wait(0.1);
+
+    ASSERT_EQ(game.ShoesPath, salon.dataPath("screenshot.png"));
+    std::ostringstream file;
+    file << std::ifstream(game.ShoesPath, std::ios::binary).rdbuf();
+    const Bitmap saved = decodePng({"screenshot.png", std::make_shared<std::string>(file.str())});
+    ASSERT_EQ(saved.width, 576);
+    ASSERT_EQ(saved.height, 960);
+    EXPECT_TRUE(saved.opaque);
+    EXPECT_TRUE(std::ranges::equal(saved.pixels, screen.pixels, [](Pixel a, Pixel b) {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    }));
+    // The pink wall is at the top, and the green and white floor at the bottom.
+    EXPECT_GT(saved.pixels.front().red, saved.pixels.front().green);
+    EXPECT_LT(saved.pixels.back().red, saved.pixels.back().green);
+}
+
+} // namespace
+} // namespace bw::hair_steps
