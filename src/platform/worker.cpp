@@ -1,5 +1,7 @@
 #include "platform/worker.h"
 
+#include <SDL_thread.h>
+
 namespace bw {
 
 void Worker::give(std::function<void()> chore)
@@ -27,6 +29,7 @@ void Worker::work(const std::stop_token& stop)
         chores_.pop_front();
         changed_.notify_all();
     }
+    SDL_TLSCleanup(); // SDL keeps an error message for each thread, and clears up only after its own.
 }
 
 } // namespace bw
