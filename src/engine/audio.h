@@ -20,6 +20,11 @@ public:
     /// A sound started afterwards plays.
     void pauseAll() { device_.setAllPaused(true); }
     void resumeAll() { device_.setAllPaused(false); }
+    void stopAll()
+    {
+        while (stoppedUpTo_ < lastId_)
+            stop(++stoppedUpTo_);
+    }
 
 private:
     SoundId start(std::string_view file, bool loop, float volume)
@@ -33,6 +38,7 @@ private:
     AudioDevice& device_;
     Assets& assets_;
     SoundId lastId_ = kNoSound;
+    SoundId stoppedUpTo_ = kNoSound;
 };
 
 } // namespace bw
