@@ -1,5 +1,7 @@
 #include "shell/level_select_screen.h"
 
+#include "levels/newborn/common/undressed_puppy.h"
+
 namespace bw {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr LevelList::Layout kTwoColumns{.centre = {382, 200},
                                         .columns = 2,
                                         .firstSlot = {384 - 162.5, 1936 - 367.2 / 2},
                                         .pitch = {325, 367.2}};
+
+constexpr int kDressUpLevel = 7;
 
 } // namespace
 
@@ -27,6 +31,8 @@ NewLevelScreen::NewLevelScreen()
     list->jumpTo(ScrollView::End::Finish);
     const auto scrollUp = [list] { list->scrollTo(ScrollView::End::Start, 2.0); };
     list->run(wait(0.5), scrollUp, wait(2.0), [list] { list->setEnabled(true); });
+
+    addUndressedPuppy(levels.LevelThumb(kDressUpLevel), {125, 65}, "Idle_eb_happy", {.scale = 0.22});
 }
 
 Sprite* NewLevelScreen::addPanel()
