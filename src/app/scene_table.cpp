@@ -4,9 +4,11 @@
 #include "levels/newborn/birth/view3.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/bath_hair/hair_salon/hair_style_view.h"
+#include "levels/newborn/dress_up/view6.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
 #include "levels/newborn/room_decoration/view4.h"
+#include "levels/newborn/toy_play/view7.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
 #include "shell/level_select_screen.h"
@@ -32,6 +34,8 @@ constexpr SceneEntry kScenes[] = {
     {"View2", View2::createScene, 1},
     {"View5", View5::createScene, 2},
     {"HairStyleView", HairStyleView::createScene, 4},
+    {"View6", View6::createScene, 7},
+    {"View7", View7::createScene, 8},
     {"View1", View1::createScene, 10},
     {"NailArt_View", NailArt_View::createScene, 5},
     {"View4", View4::createScene, 9},
