@@ -163,6 +163,7 @@ TEST_P(NailSalonPixels, TheDesignAppearsOnTheSmallNailsAndOnThePaws)
     answer(child, "NA_Close.png");
     EXPECT_EQ(huesOf(kPopupNails[0]), "bare bare");
     EXPECT_EQ(huesOf(kPopupNails[1]), "blue bare");
+    game.glRenderer()->finishSaving();
     for (const char* file : {"Tamsel1.png", "Tamsel2.png", "Tamsel3.png"})
         EXPECT_TRUE(std::filesystem::exists(game.dataPath(file))) << file;
 
