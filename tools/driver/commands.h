@@ -1,4 +1,4 @@
-// The driver's protocol: one command a line, answered by one line of JSON. The README lists the commands.
+// The driver's protocol: one command a line, answered by one line of JSON. docs/architecture.md lists the commands.
 #pragma once
 
 #include "harness/harness.h"
