@@ -1,5 +1,9 @@
 #include "app/scene_table.h"
 
+#include "levels/bath_hair/hair_salon/hair_style_view.h"
+#include "levels/nails_party/makeover/party_view.h"
+#include "levels/nails_party/nail_salon/nail_art_view.h"
+#include "levels/nails_party/party_room/party_decoration.h"
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
@@ -39,8 +43,10 @@ constexpr SceneEntry kScenes[] = {
     {"View1", View1::createScene, 10},
     {"NailArt_View", NailArt_View::createScene, 5},
     {"View4", View4::createScene, 9},
+    {"PartyView", PartyView::createScene, 6},
 
     // Scenes that a level opens.
+    {"PartyDecoration", PartyDecoration::createScene},
 
     // Scenes that no menu opens.
     {"View3", View3::createScene},
