@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "levels/bath_hair/bath/puppy_bath_view.h"
 #include "levels/bath_hair/hair_salon/hair_style_view.h"
 #include "levels/nails_party/makeover/party_view.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
@@ -37,6 +38,7 @@ constexpr SceneEntry kScenes[] = {
     // The listed levels.
     {"View2", View2::createScene, 1},
     {"View5", View5::createScene, 2},
+    {"PuppyBathView", PuppyBathView::createScene, 3},
     {"HairStyleView", HairStyleView::createScene, 4},
     {"View6", View6::createScene, 7},
     {"View7", View7::createScene, 8},
