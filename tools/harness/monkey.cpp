@@ -7,7 +7,7 @@ namespace {
 
 constexpr Seconds kStep = 1.0 / kStepsPerSecond;
 constexpr Seconds kRompLength = 90;
-constexpr Seconds kTimeInOtherScenes = 15;
+constexpr Seconds kTimeInOtherScenes = 4;
 
 struct Enough {};
 
