@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "levels/bath_hair/bath/puppy_bath_view.h"
+#include "levels/chapter2/play/rview4.h"
 #include "levels/bath_hair/hair_salon/hair_style_view.h"
 #include "levels/nails_party/makeover/party_view.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
@@ -52,6 +53,7 @@ constexpr SceneEntry kScenes[] = {
 
     // Scenes that no menu opens.
     {"View3", View3::createScene},
+    {"RView4", RView4::createScene},
 };
 
 } // namespace
