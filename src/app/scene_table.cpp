@@ -1,15 +1,14 @@
 #include "app/scene_table.h"
 
 #include "levels/bath_hair/bath/puppy_bath_view.h"
-#include "levels/chapter2/play/rview4.h"
 #include "levels/bath_hair/hair_salon/hair_style_view.h"
+#include "levels/chapter2/play/rview4.h"
+#include "levels/chapter2/walk/rview7.h"
 #include "levels/nails_party/makeover/party_view.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/nails_party/party_room/party_decoration.h"
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
-#include "levels/nails_party/nail_salon/nail_art_view.h"
-#include "levels/bath_hair/hair_salon/hair_style_view.h"
 #include "levels/newborn/dress_up/view6.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
@@ -54,6 +53,7 @@ constexpr SceneEntry kScenes[] = {
     // Scenes that no menu opens.
     {"View3", View3::createScene},
     {"RView4", RView4::createScene},
+    {"RView7", RView7::createScene},
 };
 
 } // namespace
