@@ -10,6 +10,11 @@
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
 #include "levels/newborn/dress_up/view6.h"
+#include "levels/chapter2/waking/rview1.h"
+#include "levels/chapter2/washing/rview2.h"
+#include "levels/nails_party/nail_salon/nail_art_view.h"
+#include "levels/newborn/bedroom/view1.h"
+#include "levels/newborn/birth/view3.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
 #include "levels/newborn/room_decoration/view4.h"
@@ -49,11 +54,13 @@ constexpr SceneEntry kScenes[] = {
 
     // Scenes that a level opens.
     {"PartyDecoration", PartyDecoration::createScene},
+    {"RView2", RView2::createScene},
 
     // Scenes that no menu opens.
     {"View3", View3::createScene},
     {"RView4", RView4::createScene},
     {"RView7", RView7::createScene},
+    {"RView1", RView1::createScene},
 };
 
 } // namespace

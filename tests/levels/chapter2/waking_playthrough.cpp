@@ -1,0 +1,20 @@
+#include "harness/playthrough.h"
+#include "levels/chapter2/waking_steps.h"
+
+namespace bw {
+namespace {
+
+using namespace waking_steps;
+
+void play(Player& child)
+{
+    wakeAndComfort(child);
+    mendClock(child, 5);
+    child.watch(0.45, "mended");
+    child.watch(2.8, "ticking");
+}
+
+const Playthrough kWaking{"RView1", "RView2", play};
+
+} // namespace
+} // namespace bw
