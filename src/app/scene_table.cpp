@@ -9,6 +9,7 @@
 #include "levels/nails_party/makeover/party_view.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/nails_party/party_room/party_decoration.h"
+#include "levels/chapter2/feeding/rview3.h"
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
 #include "levels/newborn/dress_up/view6.h"
@@ -58,6 +59,7 @@ constexpr SceneEntry kScenes[] = {
     {"RView4", RView4::createScene},
     {"RView7", RView7::createScene},
     {"RView1", RView1::createScene},
+    {"RView3", RView3::createScene},
 };
 
 } // namespace
