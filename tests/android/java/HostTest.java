@@ -29,6 +29,8 @@ public final class HostTest {
         survivesAHostThatMisbehaves();
         leaksNoLocalReference();
         takesRewardEventsFromAnotherThread();
+        unlocksGarmentsOnlyForAnEarnedReward();
+        dropsARewardThatOutlivesTheWardrobe();
         System.out.println("the host is content");
     }
 
@@ -90,6 +92,61 @@ public final class HostTest {
         check(!Game.frame(clock += FIVE_STEPS), "the back key ends the game");
         Game.stop();
         fromAnotherThread(video::PluvexOnUserEarnedReward);
+    }
+
+    private static void unlocksGarmentsOnlyForAnEarnedReward() throws InterruptedException {
+        openWardrobe();
+        check(thirdGarmentAsksForAVideo(), "a locked garment asks for a video");
+        fromAnotherThread(video::PluvexOnRewardADLoaded);
+        fromAnotherThread(video::PluvexOnRewardAdFailedToLoad);
+        check(thirdGarmentAsksForAVideo(), "a failed video leaves it locked");
+        fromAnotherThread(video::PluvexOnUserEarnedReward);
+        check(!thirdGarmentAsksForAVideo(), "an earned reward unlocks it");
+        leaveWardrobe();
+    }
+
+    private static void dropsARewardThatOutlivesTheWardrobe() throws InterruptedException {
+        openWardrobe();
+        check(thirdGarmentAsksForAVideo(), "a new visit starts locked");
+        tap(96, 820);
+        leaveWardrobe();
+        fromAnotherThread(video::PluvexOnUserEarnedReward);
+        play(0.5);
+
+        openWardrobe();
+        check(thirdGarmentAsksForAVideo(), "the late reward unlocked nothing");
+        Game.stop();
+        fromAnotherThread(video::PluvexOnUserEarnedReward);
+        openWardrobe();
+        check(thirdGarmentAsksForAVideo(), "nor does one that comes after the game has stopped");
+        Game.stop();
+    }
+
+    /** With the outfits' panel open. */
+    private static void openWardrobe() {
+        start("RView6");
+        play(1);
+        tap(95, -6);
+        play(1.2);
+    }
+
+    /** Taps the garment, and then where the popup's Yes would be. */
+    private static boolean thirdGarmentAsksForAVideo() {
+        int before = heard("RewardVideoAD");
+        play(0.1);
+        tap(96, 575);
+        play(1);
+        tap(284, 392);
+        play(1);
+        return heard("RewardVideoAD") > before;
+    }
+
+    /** By the Next button, which comes only once a garment is on. */
+    private static void leaveWardrobe() {
+        play(2);
+        tap(700, 960);
+        play(1);
+        check(heard("showRectangleBanner 1") == 1, "Next leads from the wardrobe to the level list");
     }
 
     private static void start(String scene) {
