@@ -14,9 +14,11 @@
 #include "levels/newborn/bedroom/view1.h"
 #include "levels/newborn/birth/view3.h"
 #include "levels/newborn/dress_up/view6.h"
+#include "levels/newborn/find_the_bone/mini_game2.h"
 #include "levels/newborn/mother_care/view2.h"
 #include "levels/newborn/newborn_care/view5.h"
 #include "levels/newborn/room_decoration/view4.h"
+#include "levels/newborn/stepping_stones/mini_game1.h"
 #include "levels/newborn/toy_play/view7.h"
 #include "shell/home_screen.h"
 #include "shell/level_popup.h"
@@ -54,6 +56,8 @@ constexpr SceneEntry kScenes[] = {
     // Scenes that a level opens.
     {"PartyDecoration", PartyDecoration::createScene},
     {"RView2", RView2::createScene},
+    {"MiniGame1", MiniGame1::createScene},
+    {"MiniGame2", MiniGame2::createScene},
 
     // Scenes that no menu opens.
     {"View3", View3::createScene},
