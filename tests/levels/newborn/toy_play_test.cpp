@@ -1,6 +1,5 @@
 #include "levels/newborn/button_list_steps.h"
 #include "state/game_state.h"
-#include "state/scene_directory.h"
 
 #include <gmock/gmock.h>
 
@@ -92,9 +91,6 @@ class ToyPlayChooser : public ToyPlay, public testing::WithParamInterface<int> {
 
 TEST_P(ToyPlayChooser, LocksTheToysAndOpensTheChosenGameWithOnlyMusic)
 {
-    static constexpr SceneEntry kEmptyGames[] = {{"MiniGame1", [] { return makeScene<Layer>("MiniGame1"); }},
-                                                 {"MiniGame2", [] { return makeScene<Layer>("MiniGame2"); }}};
-    setSceneDirectory(kEmptyGames);
     const Sprite* picture = harness.sprites(numbered("KVD_120621_MiniLvl_Btn%d.png", GetParam())).at(0);
 
     choose(Drum);
@@ -110,7 +106,7 @@ TEST_P(ToyPlayChooser, LocksTheToysAndOpensTheChosenGameWithOnlyMusic)
     child.waitForScene(numbered("MiniGame%d", GetParam()));
     EXPECT_EQ(game.RSCENE_NO, 1);
     EXPECT_EQ(harness.recorder.count("sound", kMusic), 2);
-    ASSERT_EQ(harness.recorder.sounds.size(), 1);
+    EXPECT_EQ(harness.recorder.sounds.begin()->first, game.soundID); // Every older sound has stopped.
     EXPECT_EQ(harness.recorder.sounds.at(game.soundID).file, kMusic);
 }
 

@@ -1,0 +1,125 @@
+#include "levels/newborn/mini_game_steps.h"
+
+#include "engine/progress_bar.h"
+#include "state/game_state.h"
+
+#include <gtest/gtest.h>
+
+namespace bw {
+namespace {
+
+using namespace mini_games;
+
+constexpr Seconds kIntro = 6.55;
+
+class FindTheBone : public testing::Test {
+protected:
+    FindTheBone() { child.wait(kIntro); }
+
+    void uncover(const std::vector<Vec2>& boxes)
+    {
+        tapEach(child, boxes);
+        tapEach(child, boxes);
+    }
+
+    void reachSecondRound()
+    {
+        uncover(kOverFirstBone);
+        child.followHint();
+        waitForSecondRound(child);
+    }
+
+    void waitForClock(float percent)
+    {
+        child.waitUntil("the clock", [percent] { return game.ProgressV == percent; });
+    }
+
+    int taps() const { return harness.recorder.count("sound", "Tap Button.mp3"); }
+    std::size_t closedCovers() const { return harness.sprites("KVD_120621_Mini2Box3.png").size(); }
+    float bar() const { return dynamic_cast<ProgressBar&>(*child.visible("KVD_120621_CMNPBMid.png")).percent(); }
+
+    Harness harness{{.scene = "MiniGame2"}};
+    Player child{harness, Manner::Careful};
+};
+
+TEST_F(FindTheBone, ACoverTakesTwoUnhurriedTapsAndNoneOnceTheBoneIsBare)
+{
+    const Vec2 box{173, 75};
+    harness.tap(box);
+    harness.tap(box);
+    EXPECT_EQ(taps(), 1);
+    EXPECT_FALSE(child.seesHint());
+    child.wait(0.25);
+    tapEach(child, {box, box});
+    EXPECT_EQ(taps(), 2);
+
+    tapEach(child, kOverFirstBone);
+    tapEach(child, {kOverFirstBone.begin() + 1, kOverFirstBone.end()});
+    EXPECT_FALSE(child.seesHint());
+    tapEach(child, {kOverFirstBone.front(), {173, 412}});
+    EXPECT_TRUE(child.seesHint());
+    EXPECT_EQ(closedCovers(), 14);
+}
+
+TEST_F(FindTheBone, TheSecondRoundGoesOnWithTheClockAndReplayStartsAfresh)
+{
+    reachSecondRound();
+    EXPECT_EQ(closedCovers(), 16);
+    EXPECT_EQ(bar(), 20);
+    EXPECT_FLOAT_EQ(child.visible("KVD_120621_Mini2PBClockS.png")->rotation(), 4 * 18.4F);
+
+    child.wait(15.0);
+    EXPECT_FALSE(child.sees(kFailText));
+    child.wait(1.0);
+    EXPECT_TRUE(child.sees(kFailText));
+
+    child.tapOn(kReplayButton);
+    child.waitForScene("MiniGame2");
+    child.find("KVD_120621_Mini2Popup.png");
+    EXPECT_EQ(closedCovers(), 20);
+    EXPECT_EQ(bar(), 0);
+}
+
+TEST_F(FindTheBone, ABareBoneCannotBeTakenOnceTheTimeIsUp)
+{
+    uncover(kOverFirstBone);
+    child.waitUntil("the fail popup", [this] { return child.sees(kFailText); });
+    EXPECT_FALSE(child.seesHint());
+    harness.tap(kOverFirstBone.back());
+    EXPECT_EQ(taps(), 10);
+    child.tapOn(kNextButton);
+    child.waitForScene("View7");
+}
+
+TEST_F(FindTheBone, TheLastTickDuringTheBonesFlightDoesNotFailTheGame)
+{
+    reachSecondRound();
+    uncover(kOverSecondBone);
+    waitForClock(95);
+    child.wait(0.75);
+    harness.tap(kOverSecondBone.front());
+    waitForClock(100);
+    child.wait(3.0);
+    EXPECT_TRUE(child.sees(kWinText));
+    EXPECT_FALSE(child.sees(kFailText));
+    EXPECT_EQ(game.ProgressV, 0);
+}
+
+TEST_F(FindTheBone, TheClockIsKeptHalfWayButRewoundByAFailure)
+{
+    waitForClock(40);
+    harness.back();
+    child.wait(3.0);
+    EXPECT_EQ(game.ProgressV, 40);
+    child.tapOn("KVD_120621_Ad_PopupNoBtn.png");
+    child.waitForScene("MiniGame2");
+
+    child.find(kFailText);
+    child.wait(3.0);
+    EXPECT_EQ(bar(), 100);
+    EXPECT_EQ(game.ProgressV, 0);
+    EXPECT_EQ(game.TimerV, 0);
+}
+
+} // namespace
+} // namespace bw
