@@ -36,13 +36,18 @@ void Sprite::setImage(TexturePtr texture)
 {
     assert(texture);
     setSize(texture->size());
-    source_ = {0, 0, 1, 1};
-    texture_ = std::move(texture);
+    setTexture(std::move(texture));
 }
 
 void Sprite::setTexture(std::string_view file)
 {
-    texture_ = engine().assets.image(file);
+    setTexture(engine().assets.image(file));
+}
+
+void Sprite::setTexture(TexturePtr texture)
+{
+    source_ = {0, 0, 1, 1};
+    texture_ = std::move(texture);
 }
 
 void Sprite::crop(const Rect& part)

@@ -18,7 +18,7 @@ public:
     void setImage(TexturePtr texture);
     /// Changes the picture and keeps the size, stretching the whole picture over it.
     void setTexture(std::string_view file);
-    void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
+    void setTexture(TexturePtr texture);
     /// Shows only this part of the picture, in pixels from its top left, and takes that size.
     void crop(const Rect& part);
 

@@ -145,6 +145,8 @@ TEST_F(Pixels, ATargetMasksSavesAndLeavesItsTexture)
     RenderTarget second({100, 100});
     Sprite* flag = addFlag(layer);
     second.draw(*flag);
+    flag->crop({0, 0, 10, 10}); // A new texture is shown whole again.
+    flag->setSize({100, 100});
     flag->setTexture(second.texture());
     flag->setFlippedY(true);
     expectQuarters({kRed, kDark, kBlue, kDark});
