@@ -55,13 +55,23 @@ void Ad_Popup::stay()
     Pluvex::hideIconAd();
     engine().audio.resumeAll();
     press(noButton);
-    engine().scenes.pop();
+    returnToLevel();
+}
+
+bool Ad_Popup::returnToLevel() const
+{
+    if (!engine().scenes.pop())
+        return false;
+    // A level tapped a moment ago will not open now, and Next must not count on from it.
+    game.LEVEL_NO = coveredLevel;
+    game.CURRENTLEVEL = coveredSlot;
+    return true;
 }
 
 void Ad_Popup::onBackKey()
 {
     // Opened by itself, with no level beneath, it has nothing to go back to and stays usable.
-    if (!engine().scenes.pop())
+    if (!returnToLevel())
         return;
     PLXNativeJNI::hideNativeAds();
     Pluvex::showBannerAdsTop();

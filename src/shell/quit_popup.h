@@ -19,7 +19,11 @@ private:
     void touchBegan(Vec2 point) override;
     void leave();
     void stay();
+    bool returnToLevel() const;
     static void dispatch();
+
+    int coveredLevel = game.LEVEL_NO;
+    int coveredSlot = game.CURRENTLEVEL;
 
     Sprite* backdrop = Gen.GetSprite(this, "KVD_120621_Ad_PopupBG.png", kCentre);
     Sprite* yesButton = addAnswer("KVD_120621_Ad_PopupYesBtn.png", 144);

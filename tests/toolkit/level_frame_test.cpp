@@ -64,6 +64,20 @@ TEST_F(Frame, TwoPopupsDueTogetherOpenOneAndTwoPopsCloseOne)
     EXPECT_EQ(run.scene(), "View2");
 }
 
+TEST_F(Frame, StayingJustAfterTappingAnotherLevelKeepsThePlaceInTheOrder)
+{
+    for (const Callback& stay : {Callback([this] { run.tap(kNo); }), Callback([this] { run.back(); })}) {
+        run.back();
+        run.tap({625, 20});
+        ASSERT_EQ(game.LEVEL_NO, 3);
+        stay();
+        run.wait(1);
+        EXPECT_EQ(run.scene(), "View2");
+        EXPECT_EQ(game.LEVEL_NO, 1);
+        EXPECT_EQ(game.CURRENTLEVEL, 1);
+    }
+}
+
 TEST_F(Frame, TheLevelMenuOpensWhateverTheLevelStops)
 {
     run.tap(kLevelMenu);
