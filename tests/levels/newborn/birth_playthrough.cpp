@@ -30,9 +30,12 @@ void operate(Player& child)
     const Sprite* tincture = child.game.sprites("KVD_120621_V3TincherDrop.png").front();
     const Sprite* cream = child.game.sprites("KVD_120621_V2Cream.png").front();
     const auto& bar = dynamic_cast<ProgressBar&>(*child.game.sprites("KVD_120621_CMNPBMid.png").front());
+    const auto& trace = dynamic_cast<ProgressBar&>(*child.game.sprites("KVD_120621_LevelLvlTool2Obj.png").front());
 
     getHerReady(child);
     treat(child, {0, 111}, 2.4, "the puppy's heartbeat");
+    child.wait(1.0);
+    child.expect(trace.percent() == 100, "the heartbeat stays on the monitor as it goes");
     child.rubAsHinted([&] { return tincture->opacity() >= 245; }, {5, 189});
     child.watch(0.5, "tincture");
     treat(child, {0, 0}, 0.9, "injection");

@@ -241,7 +241,7 @@ void Operation::lookCloser()
 
 void Operation::listen()
 {
-    const auto hearHeart = [this] { monitor.takeReading([] {}, [] {}); };
+    const auto hearHeart = [this] { monitor.takeReading([] {}, [] {}, HeartMonitor::Trace::Kept); };
     stethoscope.sprite->run(
         moveTo(0.5, {393, 313}), hearHeart, wait(3.2), [this] { praise(); }, finishStage());
 }

@@ -20,11 +20,12 @@ HeartMonitor::HeartMonitor(LevelFrame& level, Vec2 position)
 {
 }
 
-void HeartMonitor::takeReading(Callback onStart, Callback onEnd)
+void HeartMonitor::takeReading(Callback onStart, Callback onEnd, Trace afterwards)
 {
-    const auto switchOff = [this] {
+    const auto switchOff = [this, afterwards] {
         level_.loopSound.stop();
-        trace_->setPercent(0);
+        if (afterwards == Trace::Wiped)
+            trace_->setPercent(0);
         panel->stopActions();
         panel->run(popOut());
     };

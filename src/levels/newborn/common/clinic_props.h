@@ -20,10 +20,13 @@ public:
 
 class HeartMonitor {
 public:
+    /// What becomes of the trace while the panel goes. Only one that is wiped can be drawn again.
+    enum class Trace { Wiped, Kept };
+
     HeartMonitor(LevelFrame& level, Vec2 position);
 
     /// Pops up, beeps and draws its trace for 2 s, and goes. The callbacks mark the trace's start and end.
-    void takeReading(Callback onStart, Callback onEnd);
+    void takeReading(Callback onStart, Callback onEnd, Trace afterwards = Trace::Wiped);
 
     Sprite* panel;
 
