@@ -7,6 +7,7 @@
 #include "levels/chapter2/waking/rview1.h"
 #include "levels/chapter2/washing/rview2.h"
 #include "levels/chapter2/wardrobe/rview6.h"
+#include "levels/chapter2/vet/rview5.h"
 #include "levels/nails_party/makeover/party_view.h"
 #include "levels/nails_party/nail_salon/nail_art_view.h"
 #include "levels/nails_party/party_room/party_decoration.h"
@@ -66,6 +67,7 @@ constexpr SceneEntry kScenes[] = {
     {"RView1", RView1::createScene},
     {"RView3", RView3::createScene},
     {"RView6", RView6::createScene},
+    {"RView5", RView5::createScene},
 };
 
 } // namespace
