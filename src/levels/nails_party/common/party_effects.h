@@ -1,4 +1,4 @@
-// Small things that both of the party's scenes show.
+// Small things that the party's scenes and the nail salon show.
 #pragma once
 
 #include "toolkit/hand_indication.h"
@@ -12,5 +12,8 @@ inline constexpr Vec2 kHandAbove{0, 110};
 void hopHand(Hand_Indication* hints, int index, Vec2 position, Seconds delay = 0);
 
 Particles* addParticles(Node* parent, std::string_view file, Vec2 position, int z);
+
+/// Quivers like a jelly for 0.6 s.
+Action squash();
 
 } // namespace bw::party

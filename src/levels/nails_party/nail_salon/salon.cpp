@@ -1,5 +1,7 @@
 #include "levels/nails_party/nail_salon/salon.h"
 
+#include "levels/nails_party/common/party_effects.h"
+
 namespace bw::nails {
 namespace {
 
@@ -53,9 +55,7 @@ void Salon::hideHints()
 
 Particles* Salon::addToolParticles(Node* parent, std::string_view file, Vec2 position, int z)
 {
-    auto* particles = parent->add<Particles>(file);
-    particles->setPosition(position);
-    particles->setZ(z);
+    Particles* particles = party::addParticles(parent, file, position, z);
     stopEmitting(particles);
     return particles;
 }

@@ -1,5 +1,7 @@
 #include "levels/nails_party/nail_salon/shaping_popup.h"
 
+#include "levels/nails_party/common/party_effects.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -17,14 +19,6 @@ constexpr Vec2 kFileFromFinger{-45, 80};
 constexpr Vec2 kFileTip{-30, 45};
 
 constexpr std::string_view kRoughNail = "NA_Popup_Use_0.png";
-
-Action jiggle()
-{
-    std::vector<Action> squashes;
-    for (const Vec2 scale : {Vec2{0.8, 1}, {1, 0.8}, {1, 1}, {1.1, 0.9}, {0.9, 1}, {1, 1}})
-        squashes.push_back(scaleTo(0.1, scale));
-    return forever(sequence(std::move(squashes)));
-}
 
 } // namespace
 
@@ -178,6 +172,7 @@ void ShapingPopup::finishFiling()
 void ShapingPopup::hintAtFiling(Seconds delay)
 {
     salon_.hideHints();
+    // Always from the file itself: the tool bar is under the popup, and takes no taps.
     if (const Nail* nail = firstRoughNail())
         salon_.hints->OneWayMove({514.05, 155.83}, nail->spot, {.delay = delay});
 }
@@ -214,7 +209,7 @@ void ShapingPopup::showOnAllNails(const TexturePtr& picture)
 void ShapingPopup::lightDone()
 {
     Final_Done->setOpacity(kLit);
-    Final_Done->run(jiggle());
+    Final_Done->run(forever(party::squash()));
 }
 
 void ShapingPopup::dimDone()

@@ -21,14 +21,6 @@ bool snaps(Vec2 box, Vec2 spot)
     return std::abs(box.x - spot.x) <= kTolerance && std::abs(box.y - spot.y) <= kTolerance;
 }
 
-Action squash()
-{
-    std::vector<Action> steps;
-    for (const Vec2 scale : {Vec2{0.8, 1}, {1, 0.8}, {1, 1}, {1.1, 0.9}, {0.9, 1}, {1, 1}})
-        steps.push_back(scaleTo(0.1, scale));
-    return sequence(std::move(steps));
-}
-
 } // namespace
 
 Gifts::Gifts(SalonLevel& level, Callback onAllOpen)
