@@ -56,6 +56,33 @@ TEST_F(Makeover, CreamLetGoHalfWayKeepsItsWorkAndFallsSilent)
     EXPECT_EQ(game.recorder.count("sound", "brushsoundnew.mp3"), 2);
 }
 
+TEST_F(Makeover, TheTowelIsHeardThoughTheCreamWasFinishedEarlyInItsLongSound)
+{
+    constexpr Vec2 kCreamOnFace{556, 653};
+    makeUpEyes(child, 1, 1);
+    const Skeleton& dog = child.skeleton("TQM_dog_1_2");
+    child.rub(pointedAt(child), {kCreamOnFace}, [&] { return dog.slotAlpha("TQB_Green_Mask") > 0.9; });
+    game.down(pointedAt(child));
+    const Seconds soundStart = game.time();
+    for (int move = 0; move < 25; ++move)
+        game.move(kCreamOnFace + Vec2{move % 2, 0});
+    game.up(kCreamOnFace);
+
+    const auto bring = [&](Vec2 thumb, Vec2 place) {
+        game.down(thumb);
+        game.move(place);
+        game.up(place);
+    };
+    for (const Vec2 eye : {Vec2{301, 654}, {453, 656}}) {
+        child.wait(0.7);
+        bring({683, 481}, eye);
+    }
+    child.wait(9.5);
+    bring({682, 294}, {376, 553});
+    ASSERT_LT(game.time() - soundStart, 12.36);
+    EXPECT_EQ(game.recorder.count("sound", "towel_use.mp3"), 1);
+}
+
 TEST_F(Makeover, TheTrimmerFinishesOnceThoughItsLastMoveMeetsSeveralSpots)
 {
     makeUpEyes(child, 1, 1);

@@ -9,6 +9,8 @@ namespace bw::nail_salon {
 namespace {
 
 constexpr int kColours = 1;
+constexpr int kPatterns = 2;
+constexpr int kStickers = 3;
 constexpr int kBlue = 3;
 constexpr int kGreen = 4;
 
@@ -127,6 +129,33 @@ TEST_F(NailSalon, DoneSendsAwayTheHandAndTheBrush)
     child.drag(brush, {700, 900});
     child.wait(1);
     EXPECT_FALSE(child.sees("NA_Dec_Use_Move_Item_1_4.png"));
+}
+
+TEST_F(NailSalon, TheBrushAndAStickerTakenAgainOnTheirWayHomeStayWithTheFinger)
+{
+    constexpr Vec2 kFinger{100, 300};
+    const auto takeAgainAndHold = [&](Vec2 home) {
+        game.down(home);
+        game.move(home + Vec2{0, 10});
+        game.up(home + Vec2{0, 10});
+        game.wait(0.35);
+        game.down(home);
+        game.move(kFinger);
+        game.wait(1);
+    };
+    fileNails();
+    dipBrush(1, kBlue);
+    takeAgainAndHold(child.hint().from);
+    EXPECT_LT(distance(child.find("NA_Dec_Use_Move_Item_1_3.png"), kFinger + Vec2{50, 140}), 1);
+    game.up(kFinger);
+
+    closeCategory(child);
+    openCategory(child, kPatterns);
+    pickItem(child, kPatterns, 1);
+    closeCategory(child);
+    openCategory(child, kStickers);
+    takeAgainAndHold(child.find("NA_Dec_Option_Item_3_2.png"));
+    EXPECT_LT(distance(child.find("NA_Dec_Use_Move_Item_3_2.png"), kFinger + Vec2{0, 100}), 1);
 }
 
 /// On a phone the level is squeezed and stands higher; elsewhere it is neither.

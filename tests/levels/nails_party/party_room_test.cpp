@@ -5,6 +5,11 @@
 namespace bw::party {
 namespace {
 
+// In the cake's popup.
+constexpr Vec2 kFirstChoice{142, 180};
+constexpr Vec2 kSecondChoice{270, 180};
+constexpr Vec2 kDone{686, 53};
+
 class PartyRoom : public testing::Test {
 protected:
     void reachTheGifts()
@@ -17,10 +22,26 @@ protected:
     Player child{game, Manner::Careful};
 };
 
+TEST_F(PartyRoom, ADecorationThatLandsAfterDoneDoesNotLetTheFlowersBeSkipped)
+{
+    designCaps(child, 1);
+    game.tap(child.hint().from);
+    child.wait(1.0);
+    game.tap(kFirstChoice);
+    child.wait(0.6);
+
+    // The last button's arrival frees the level while this second choice is still in the air.
+    game.tap(kSecondChoice);
+    child.wait(0.2);
+    game.tap(kDone);
+    child.wait(2.0);
+    ASSERT_TRUE(child.sees("TQB_decoration_2.png"));
+    ASSERT_TRUE(child.sees("Flower_B_5.png"));
+    EXPECT_FALSE(child.sees("TQB_Done_Button.png"));
+}
+
 TEST_F(PartyRoom, AHastySecondDoneStillBringsTheFourGiftsInOrder)
 {
-    constexpr Vec2 kFirstChoice{142, 180};
-    constexpr Vec2 kDone{686, 53};
     designCaps(child, 1);
     child.followHint();
     child.tapOn("TQB_decoration_B_1.png");
