@@ -52,15 +52,16 @@ void Room::furnish()
 
 void Room::layOutErrands()
 {
+    for (int number = 1; Errand & each : errands)
+        each.thoughtBubble = addThoughtBubble(&level, number++);
+
     Sprite* basket = Gen.GetSprite(&level, "WQF_250520_V7_BasketB.png", {365, 671});
     for (int number = 1; const Thing& thing : kThings) {
-        errands[number - 1] = {
-            .thoughtBubble = addThoughtBubble(&level, number),
-            .fetchObject = Gen.GetSprite(&level, numbered("WQF_250520_V7_Obj%d.png", number), thing.onFloor),
-            .slot = thing.slot,
-            .basketItem = Gen.GetSprite(basket, numbered("WQF_250520_V7_BasketO%d.png", number), thing.inBasket,
-                                        {.visible = false}),
-        };
+        Errand& each = errands[number - 1];
+        each.slot = thing.slot;
+        each.fetchObject = Gen.GetSprite(&level, numbered("WQF_250520_V7_Obj%d.png", number), thing.onFloor);
+        each.basketItem =
+            Gen.GetSprite(basket, numbered("WQF_250520_V7_BasketO%d.png", number), thing.inBasket, {.visible = false});
         ++number;
     }
     Gen.GetCentredSprite(basket, "WQF_250520_V7_BasketU.png");
