@@ -22,16 +22,15 @@ constexpr int kDimmed = 150;
 } // namespace
 
 View6::View6()
-    : LevelFrame({.screenName = "DressUp"}),
-      categories(this, {43, 21}, "KVD_120621_V6Tool%d.png", std::size(kWardrobe),
-                 [this](int number) { tapCategory(static_cast<Category>(number)); })
+    : LevelFrame({.screenName = "DressUp"}), categories(this, {43, 21}, "KVD_120621_V6Tool%d.png", std::size(kWardrobe),
+                                                        [this](int number) { event(static_cast<Category>(number)); })
 {
     categories.button(Neckwear)->setOpacity(kDimmed);
-    idling.start();
+    randomanim.start();
     stayBusyFor(0.75);
 }
 
-void View6::tapCategory(Category category)
+void View6::event(Category category)
 {
     // Neckwear goes over a top.
     if (busy || (category == Neckwear && !worn.contains(Tops)))

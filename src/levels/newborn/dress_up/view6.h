@@ -21,7 +21,8 @@ private:
     /// Numbered like their buttons.
     enum Category { Tops = 1, Bottoms, Glasses, Hats, Shoes, Neckwear };
 
-    void tapCategory(Category category);
+    /// A tap on the category's button.
+    void event(Category category);
     void wearNext(Category category);
     void stayBusyFor(Seconds length);
 
@@ -30,9 +31,9 @@ private:
     Skeleton* puppy = addUndressedPuppy(this, {472, 179}, "Idle_eb_happy");
     ButtonList categories;
 
-    IdlePicker idling{puppy,
-                      {"Look_around", "Lughf", "Random_1", "Random_2", "Random_3", "Jump", "Look_left", "Look_right",
-                       "Idle_eb_happy"}};
+    IdlePicker randomanim{puppy,
+                          {"Look_around", "Lughf", "Random_1", "Random_2", "Random_3", "Jump", "Look_left",
+                           "Look_right", "Idle_eb_happy"}};
     /// The number of the garment that is on, for each category that has been tapped.
     std::map<Category, int> worn;
 };

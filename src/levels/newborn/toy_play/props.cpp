@@ -53,7 +53,7 @@ Sprite* addCar(Node* layer)
 
 Radio::Radio(Node* layer, Skeleton* puppy)
     : sprite_(Gen.GetSprite(layer, "KVD_120621_V7Radio.png", {620, 28})),
-      dances_(puppy, {"Random_1", "Random_2", "Lughf"})
+      RadioAnim(puppy, {"Random_1", "Random_2", "Lughf"})
 {
     for (const std::string& file : numberedRange("KVD_20419_VQ%d.plist", 1, 4)) {
         notes_.push_back(layer->add<Particles>(file));
@@ -67,7 +67,7 @@ void Radio::switchOn()
     sprite_->show();
     for (Particles* notes : notes_)
         notes->restart();
-    dances_.start(2.0);
+    RadioAnim.start(2.0);
 }
 
 void Radio::switchOff()
@@ -75,7 +75,7 @@ void Radio::switchOff()
     sprite_->hide();
     for (Particles* notes : notes_)
         notes->stop();
-    dances_.stop();
+    RadioAnim.stop();
 }
 
 Bubbles::Bubbles(Node* layer) : layer_(layer)

@@ -27,7 +27,7 @@ public:
 private:
     Sprite* sprite_;
     std::vector<Particles*> notes_;
-    IdlePicker dances_;
+    IdlePicker RadioAnim;
 };
 
 /// Five soap bubbles that rise from the puppy's wand, one a second, for the child to pop.

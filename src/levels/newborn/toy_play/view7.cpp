@@ -14,7 +14,7 @@ constexpr Seconds kShortestPlay = 2.0;
 
 View7::View7()
     : Staged({.screenName = "Activity"}),
-      toys(this, {23, 0}, "KVD_120621_V7Tool%d.png", kToys, [this](int number) { tapToy(static_cast<Toy>(number)); }),
+      toys(this, {23, 0}, "KVD_120621_V7Tool%d.png", kToys, [this](int number) { event(static_cast<Toy>(number)); }),
       puppy(Gen.GetSkeleton(this, "KVD_20419_puppy_play", kHome, "Idle_eb_happy"))
 {
     armAfter(0.75, Stage::None);
@@ -84,7 +84,7 @@ bool View7::takesToyTaps() const
     return !busy && background->runningActions() == 0 && !quitPopupComing;
 }
 
-void View7::tapToy(Toy toy)
+void View7::event(Toy toy)
 {
     if (!takesToyTaps())
         return;

@@ -39,10 +39,12 @@ private:
     void openChooser();
 
     bool takesToyTaps() const;
-    void tapToy(Toy toy);
+    /// A tap on the toy's button.
+    void event(Toy toy);
     void tidyUpFor(Toy toy);
     void praise();
     void play(Toy toy);
+    /// Celebrates, if every toy has been tried.
     void Com();
 
     void beatDrum();
