@@ -52,6 +52,11 @@ Action withSound(std::string_view file, Action action)
     return together(std::move(action), salonSound(file));
 }
 
+void Dog_Idel_Sound()
+{
+    PlaySalonSound(numbered("Dog_Animation_Sound_%d.mp3", engine().randomInt(1, 4)));
+}
+
 Vec2 DesignPos(Vec2 point)
 {
     const Size window = engine().visibleSize();

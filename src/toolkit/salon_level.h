@@ -38,6 +38,8 @@ private:
 
 /// A move, or any other action, that starts with a sound.
 Action withSound(std::string_view file, Action action);
+/// One of four barks, at random.
+void Dog_Idel_Sound();
 
 /// Map the 768 × 1024 design space onto the window. Both change nothing once a design size is set, so layouts
 /// use their numbers as they stand.

@@ -25,11 +25,6 @@ void puppyposechange(Skeleton* puppy, Mood mood)
     Dog_Idel_Sound();
 }
 
-void Dog_Idel_Sound()
-{
-    PlaySalonSound(numbered("Dog_Animation_Sound_%d.mp3", engine().randomInt(1, 4)));
-}
-
 void leap(Skeleton* from, Skeleton* to)
 {
     from->run(withSound("jump_once.mp3", jumpTo(1.0, to->position(), 100)), hide(), [to] { to->show(); });

@@ -14,8 +14,6 @@ Skeleton* addPuppy(Node* parent, Vec2 position, float scale);
 void undress(Skeleton* puppy);
 /// Barks, and from now on idles in that mood.
 void puppyposechange(Skeleton* puppy, Mood mood);
-/// One of four barks.
-void Dog_Idel_Sound();
 /// Into or out of the tub, in 1 s. The other skeleton takes over where it lands.
 void leap(Skeleton* from, Skeleton* to);
 

@@ -26,7 +26,7 @@ void PuppyBathView::finish()
 {
     hints->Full_Screen_Particle("BAckgrpund_2.plist", {384, 768}, 2.0);
     NextButtonCome();
-    bath::Dog_Idel_Sound();
+    Dog_Idel_Sound();
 }
 
 void PuppyBathView::touchBegan(Vec2 point)

@@ -1,10 +1,8 @@
 #include "levels/nails_party/common/party_dogs.h"
 
-#include "engine/engine.h"
 #include "engine/text.h"
 #include "levels/nails_party/common/button_row.h"
 #include "toolkit/generator.h"
-#include "toolkit/sounds.h"
 
 namespace bw::party {
 
@@ -19,11 +17,6 @@ Skeleton* addDog(Node* parent, Dog dog, Vec2 position, float scale, std::string_
     for (const std::string_view slot : {kMaskSlot, kBeardSlot, kLatherSlot})
         Gen.HideSlot(skeleton, slot);
     return skeleton;
-}
-
-void Dog_Idel_Sound()
-{
-    PlaySalonSound(numbered("Dog_Animation_Sound_%d.mp3", engine().randomInt(1, 4)));
 }
 
 } // namespace bw::party

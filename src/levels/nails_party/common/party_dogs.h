@@ -22,7 +22,4 @@ inline constexpr int kUntidyHair = 4;
 /// Adds a dog that loops `animation`, with all of those slots hidden.
 Skeleton* addDog(Node* parent, Dog dog, Vec2 position, float scale, std::string_view animation);
 
-/// One of four barks, at random.
-void Dog_Idel_Sound();
-
 } // namespace bw::party

@@ -7,7 +7,7 @@ namespace bw {
 PartyView::PartyView() : SalonLevel({.screenName = "Party", .hintZ = 20, .hasNext = false})
 {
     visits[stage]->begin(0.5);
-    party::Dog_Idel_Sound();
+    Dog_Idel_Sound();
 }
 
 void PartyView::touchBegan(Vec2 point)

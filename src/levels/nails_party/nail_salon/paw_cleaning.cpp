@@ -85,7 +85,7 @@ PawCleaning::PawCleaning(Salon& salon, Callback onNailPopupChosen)
     salon.scheduleAfter(1.0, [this] {
         toolBar_.Thumb_Enter([this] {
             show_hand_hint();
-            Salon::Dog_Idel_Sound();
+            Dog_Idel_Sound();
         });
     });
 }

@@ -68,11 +68,6 @@ void Salon::Play_Dog_Animation()
     Dog_Idel_Sound();
 }
 
-void Salon::Dog_Idel_Sound()
-{
-    PlaySalonSound(numbered("Dog_Animation_Sound_%d.mp3", engine().randomInt(1, 4)));
-}
-
 IconButton::IconButton(Node* parent, std::string_view iconFile, Vec2 position)
     : back(Gen.GetSprite(parent, "NA_Dec_Thumb.png", position)), icon(Gen.GetCentredSprite(back, iconFile))
 {

@@ -48,7 +48,6 @@ public:
     static Particles* addToolParticles(Node* parent, std::string_view file, Vec2 position = kParked, int z = 19);
 
     void Play_Dog_Animation();
-    static void Dog_Idel_Sound();
 
     /// Its running actions are the throttle.
     Sprite* Bg = Gen.GetSprite(this, "NA_Bg.png", kCentre);

@@ -3,6 +3,7 @@
 #include "engine/text.h"
 #include "state/game_state.h"
 #include "toolkit/generator.h"
+#include "toolkit/salon_level.h"
 
 namespace bw::party {
 namespace {
