@@ -103,6 +103,9 @@ void Laundry::addBasket()
             Gen.GetSprite(&frame_, crumpled, kBasketMouth, {.scale = layout.fromBasketScale, .visible = false});
     }
     Gen.GetSprite(basketLayer_, "Basket_backbathn.png", {623, 190});
+    socks_.unloadedOnto = shirt_.inBasket;
+    shirt_.unloadedOnto = socks_.inBasket;
+    hat_.unloadedOnto = hat_.inBasket;
 }
 
 // The drags.
@@ -116,7 +119,7 @@ Laundry::Errand Laundry::errand(Chore chore, const Cloth& cloth) const
         {cloth.onPuppy, cloth.inBasket, hatHint, &Laundry::dropInBasket, 1, nullptr, cloth.slot},
         {cloth.fromBasket, cloth.inDrum, hint({628, 119}, {430, 406}), &Laundry::dropInDrum, 2, cloth.inBasket},
         {powderPanel_, powder_, hint({160, 105}, {230.4, 762.24}), &Laundry::pourPowder},
-        {cloth.washed, cloth.inBasket, hint({407, 413}, {657, 124}), &Laundry::unloadIntoBasket, 2},
+        {cloth.washed, cloth.unloadedOnto, hint({407, 413}, {657, 124}), &Laundry::unloadIntoBasket, 2},
         {cloth.fromBasket, cloth.onLine, hint({617, 130}, {361, 676}), &Laundry::hangOnLine, 2, cloth.inBasket},
         {pinPanel_, cloth.pinBack, hint({657, 376}, cloth.pinHint), &Laundry::pegOnLine},
     };
@@ -335,7 +338,7 @@ void Laundry::unloadIntoBasket(Cloth& cloth)
 {
     logDetail("A1");
     cloth.washed->setZ(5);
-    cloth.washed->run(tumble(cloth.inBasket->position(), 90, 60), [this, &cloth] {
+    cloth.washed->run(tumble(cloth.unloadedOnto->position(), 90, 60), [this, &cloth] {
         cloth.inBasket->show();
         if (!allDelivered())
             return offer(Chore::Unload, 0, 0);
