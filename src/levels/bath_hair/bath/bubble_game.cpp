@@ -2,6 +2,8 @@
 
 #include "levels/bath_hair/bath/puppy.h"
 
+#include <algorithm>
+
 namespace bw::bath {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr double kBubbleWorth = 10;
 constexpr int kPinkTags = 10000000;
 constexpr int kBlackTags = 20000000;
 constexpr TextStyle kLabelStyle{.size = 100, .color = kWhite, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
+/// Wider words are narrowed to this, so that they stay on the screen as they throb.
+constexpr float kWidestLabel = 650;
 
 /// The words hop up, throb three times and hop away: 3.5 s.
 Action announce()
@@ -41,6 +45,7 @@ BubbleGame::BubbleGame(BathFrame& frame, BathBar& sideBar, Skeleton* puppy)
     : frame_(frame), sideBar_(sideBar), puppy_(puppy),
       tapLabel_(frame.add<Label>("Tap On Bubbles", "arial.ttf", kLabelStyle))
 {
+    tapLabel_->setSize({std::min(tapLabel_->size().width, kWidestLabel), tapLabel_->size().height});
     tapLabel_->setPosition({384, 612});
     tapLabel_->setScale(0);
     tapLabel_->setZ(1);
