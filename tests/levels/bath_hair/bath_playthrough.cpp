@@ -139,9 +139,11 @@ void runTheBath(Player& child)
     tapAsHinted(child);
     child.watch(3.0, "filling the tub");
     tapAsHinted(child);
-    const Vec2 water = child.hint().to;
-    for (const int toy : {2, 1, 4, 5})
-        child.drag(child.find(numbered("Toy_0%dbathn.png", toy)), water);
+    const Hint shown = child.hint();
+    child.drag(shown.from, shown.to);
+    child.expect(child.sees(kDone), "the hand starts on a toy");
+    for (const int toy : {1, 3, 5})
+        child.drag(child.find(numbered("Toy_0%dbathn.png", toy)), shown.to);
     child.watch(0.3, "toys");
     child.tapOn(kDone);
     tapAsHinted(child);

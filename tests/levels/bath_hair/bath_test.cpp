@@ -115,6 +115,23 @@ TEST_F(Bath, TheFifthStickerUsesUpItsButton)
     EXPECT_EQ(child.visible("sticker_buttonbathn.png")->opacity(), 140);
 }
 
+TEST_F(Bath, ATapAloneDropsNoToyIntoTheWater)
+{
+    doLaundry(child);
+    decorate(child);
+    child.hint();
+    child.tapOn("water_buttonbathn.png");
+    child.hint();
+    openPanel(child, "toy_buttonbathn.png");
+    game.recorder.events.clear();
+    for (int toy = 1; toy <= 5; ++toy) {
+        child.tapOn(numbered("Toy_0%dbathn.png", toy));
+        game.wait(0.7);
+    }
+    EXPECT_EQ(game.recorder.count("sound", "starTouch.mp3"), 5);
+    EXPECT_EQ(game.recorder.count("sound", "splash_on_water.mp3"), 0);
+}
+
 TEST_F(Bath, BlackBubblesTakeBackWhatPinkOnesGive)
 {
     doLaundry(child);

@@ -25,7 +25,7 @@ private:
         Sprite* inDrum = nullptr;
         Sprite* washed = nullptr;
         const Sprite* unloadedOnto = nullptr; ///< The place in the basket that takes it when washed.
-        Sprite* onLine = nullptr; ///< An outline, until the cloth is hung.
+        Sprite* onLine = nullptr;             ///< An outline, until the cloth is hung.
         Sprite* pinShadow = nullptr;
         Sprite* pinBack = nullptr;
         Sprite* pinTop = nullptr;

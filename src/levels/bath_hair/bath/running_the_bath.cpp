@@ -25,8 +25,8 @@ Action bob(Vec2 slot)
 } // namespace
 
 RunningTheBath::RunningTheBath(BathFrame& frame, Bathtub& tub, Skeleton* puppy)
-    : frame_(frame), tub_(tub), puppy_(puppy), panel_(&frame), tubToys_(panel_.addItems("Toy_0%dbathn.png")),
-      panelToys_(panel_.addItems("Toy_0%dbathn.png")),
+    : frame_(frame), tub_(tub), puppy_(puppy), tubToys_(SidePanel::addItems(&frame, "Toy_0%dbathn.png")),
+      panel_(&frame), panelToys_(SidePanel::addItems(&frame, "Toy_0%dbathn.png")),
       toyButton_(Gen.GetSprite(&frame, "toy_buttonbathn.png", {-411, 597})), toyDone_(addDoneButton(&frame)),
       toyZone_(Gen.GetHitBox(&frame, {389, 421}))
 {

@@ -26,8 +26,9 @@ private:
     Skeleton* puppy_;
     Callback onDone_;
 
-    SidePanel panel_;
+    // From the back to the front.
     SidePanel::Items tubToys_;
+    SidePanel panel_;
     SidePanel::Items panelToys_;
     Sprite* toyButton_;
     Sprite* toyDone_;

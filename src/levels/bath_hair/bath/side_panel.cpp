@@ -15,10 +15,10 @@ Vec2 asideInRow(int row)
 
 SidePanel::SidePanel(Node* parent) : back_(Gen.GetSprite(parent, "side_panlebathn.png", kAside)) {}
 
-SidePanel::Items SidePanel::addItems(std::string_view pattern, const Look& look) const
+SidePanel::Items SidePanel::addItems(Node* parent, std::string_view pattern, const Look& look)
 {
-    return addNumbered(back_->parent(), pattern,
-                       {asideInRow(0), asideInRow(1), asideInRow(2), asideInRow(3), asideInRow(4)}, look);
+    return addNumbered(parent, pattern, {asideInRow(0), asideInRow(1), asideInRow(2), asideInRow(3), asideInRow(4)},
+                       look);
 }
 
 void SidePanel::open(const Items& items)

@@ -12,7 +12,7 @@ public:
     explicit SidePanel(Node* parent);
 
     /// Five numbered sprites that wait out of sight, from the top down.
-    Items addItems(std::string_view pattern, const Look& look = {}) const;
+    static Items addItems(Node* parent, std::string_view pattern, const Look& look = {});
     /// Slides in with these, in 1 s.
     void open(const Items& items);
     /// Is gone at once, with what it showed.

@@ -29,10 +29,11 @@ constexpr ColourBand kColourBands[] = {
 } // namespace
 
 TubDecoration::TubDecoration(BathFrame& frame, Bathroom& room, Bathtub& tub)
-    : frame_(frame), room_(room), tub_(tub), panel_(&frame), panelTubs_(panel_.addItems("panel_tub_0%dbathn.png")),
-      panelStickers_(panel_.addItems("panel_sticker_0%dbathn.png", {.scale = 0.8})),
-      panelThemes_(panel_.addItems("paneltheme%dbathn.png")),
-      tubStickers_(panel_.addItems("use_sticker_0%dbathn.png", {.visible = false})),
+    : frame_(frame), room_(room), tub_(tub), panel_(&frame),
+      panelTubs_(SidePanel::addItems(&frame, "panel_tub_0%dbathn.png")),
+      panelStickers_(SidePanel::addItems(&frame, "panel_sticker_0%dbathn.png", {.scale = 0.8})),
+      panelThemes_(SidePanel::addItems(&frame, "paneltheme%dbathn.png")),
+      tubStickers_(SidePanel::addItems(&frame, "use_sticker_0%dbathn.png", {.visible = false})),
       tubButton_(Gen.GetSprite(&frame, "Tub_buttonbathn.png", {kButtonsAside, 700})),
       colourButton_(Gen.GetSprite(&frame, "color_buttonbathn.png", {kButtonsAside, 560}, {.opacity = kLocked})),
       stickerButton_(Gen.GetSprite(&frame, "sticker_buttonbathn.png", {kButtonsAside, 420}, {.opacity = kLocked})),
