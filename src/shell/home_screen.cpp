@@ -1,22 +1,10 @@
 #include "shell/home_screen.h"
 
 #include "bridge/activity.h"
+#include "toolkit/clouds.h"
 
 namespace bw {
 namespace {
-
-struct Cloud {
-    Vec2 start{};
-    float farX = 0;
-    Seconds crossing = 0;
-    float restartX = 0;
-    Seconds rest = 0;
-};
-
-constexpr Cloud kClouds[] = {
-    {{78, 1087}, -1100, 24, 1078, 9}, {{228, 947}, -900, 22, 1228, 7},  {{373, 1093}, -700, 20, 1373, 5},
-    {{570, 923}, -400, 18, 1577, 3},  {{728, 1084}, -200, 16, 1728, 2},
-};
 
 std::string_view soundSwitchImage()
 {
@@ -28,7 +16,8 @@ std::string_view soundSwitchImage()
 MainScreen::MainScreen()
 {
     greetHost();
-    addSky();
+    Gen.GetSprite(this, "KVD_120621_MSBG.png", kCentre);
+    addDriftingClouds(this, "KVD_120621_MSCloud.png");
     addBoard();
     Skeleton* puppy =
         Gen.GetSkeleton(this, "KVD_120621_MSMain", {1501, -8 - game.ToolPosI5}, "Random_1", {.scale = 0.9});
@@ -48,19 +37,6 @@ void MainScreen::greetHost()
     Pluvex::hideBannerAds();
     Pluvex::hideRectangleBanner();
     ReadLevelOrder();
-}
-
-void MainScreen::addSky()
-{
-    Gen.GetSprite(this, "KVD_120621_MSBG.png", kCentre);
-    for (const Cloud& path : kClouds) {
-        Sprite* cloud = Gen.GetSprite(this, "KVD_120621_MSCloud.png", path.start);
-        const Seconds shrinking = engine().randomReal(0.5, 0.7);
-        const Seconds growing = engine().randomReal(0.5, 0.7);
-        cloud->run(forever(scaleTo(shrinking, 0.95), scaleTo(growing, 1.0)));
-        cloud->run(forever(moveTo(path.crossing, {path.farX, path.start.y}), place({path.restartX, path.start.y}),
-                           wait(path.rest)));
-    }
 }
 
 void MainScreen::addBoard()

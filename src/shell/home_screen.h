@@ -16,7 +16,6 @@ public:
 
 private:
     void greetHost();
-    void addSky();
     void addBoard();
     void comeAlive();
 

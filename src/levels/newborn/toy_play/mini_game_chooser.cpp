@@ -1,7 +1,7 @@
 #include "levels/newborn/toy_play/mini_game_chooser.h"
 
-#include "levels/newborn/toy_play/props.h"
 #include "state/scene_directory.h"
+#include "toolkit/clouds.h"
 
 namespace bw::toy_play {
 

@@ -7,9 +7,6 @@
 
 namespace bw::toy_play {
 
-/// A gentle pulse with timings of its own, so that neighbours do not keep step.
-Action unevenPulse(float shortest, float longest);
-
 /// The garden under its drifting clouds. Answers the background.
 Sprite* addGarden(Node* layer);
 
