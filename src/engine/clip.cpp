@@ -20,7 +20,7 @@ Clip::~Clip()
 
 void Clip::renderContents(Renderer& renderer, const Transform& toWorld) const
 {
-    renderer.beginStencil(inverted_, alphaThreshold_);
+    renderer.beginStencil(inverted_);
     stencil_->render(renderer, toWorld);
     renderer.beginClipped();
     Node::renderContents(renderer, toWorld);

@@ -5,15 +5,14 @@
 
 namespace bw {
 
-/// The stencil, a Drawing or a sprite, is placed in the clip's own space. It is no child, yet runs actions.
+/// The stencil is a Drawing, or a sprite wherever that is not clear. It is placed in the clip's own space, and
+/// is no child, yet runs actions.
 class Clip : public Node {
 public:
     explicit Clip(NodePtr stencil);
     ~Clip() override;
 
     void setInverted(bool inverted) { inverted_ = inverted; }
-    /// A sprite stencil covers the pixels whose alpha (0..1) exceeds this.
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 
     std::string_view kind() const override { return "clip"; }
 
@@ -23,7 +22,6 @@ protected:
 private:
     NodePtr stencil_;
     bool inverted_ = false;
-    float alphaThreshold_ = 0;
 };
 
 } // namespace bw

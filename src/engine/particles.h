@@ -14,7 +14,6 @@ public:
     void stop() { emitting_ = false; }
     /// Drops the live particles and emits from the beginning.
     void restart();
-    bool emitting() const { return emitting_; }
     std::size_t count() const { return particles_.size(); }
 
     /// Of the emission; negative means endless.

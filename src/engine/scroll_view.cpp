@@ -109,7 +109,7 @@ void ScrollView::onTouchEnded(const Touch& /*touch*/)
 
 void ScrollView::renderContents(Renderer& renderer, const Transform& toWorld) const
 {
-    renderer.beginStencil(false, 0);
+    renderer.beginStencil(false);
     renderer.draw({.transform = toWorld, .area = localBox()});
     renderer.beginClipped();
     Node::renderContents(renderer, toWorld);

@@ -54,11 +54,6 @@ void Skeleton::queueOnce(std::string_view animation, int track)
     queue(animation, track, false);
 }
 
-void Skeleton::clearTrack(int track)
-{
-    tracks_.erase(track);
-}
-
 void Skeleton::clearTracks()
 {
     tracks_.clear();

@@ -21,7 +21,6 @@ public:
     /// These start when the entry before them ends its current loop.
     void queueLoop(std::string_view animation, int track = kMainTrack);
     void queueOnce(std::string_view animation, int track = kMainTrack);
-    void clearTrack(int track);
     void clearTracks();
 
     void setTimeScale(float scale) { timeScale_ = scale; }

@@ -26,9 +26,7 @@ public:
     /// The file shown; empty if there is none.
     std::string_view image() const;
 
-    bool flippedX() const { return flippedX_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool flippedY() const { return flippedY_; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     void setBlend(Blend blend) { blend_ = blend; }
     /// Off, the picture is sampled by the nearest pixel.

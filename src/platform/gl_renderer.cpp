@@ -33,9 +33,8 @@ constexpr const char* kPlainShader = R"(
 constexpr const char* kStencilShader = R"(
     precision highp float;
     uniform sampler2D picture;
-    uniform float threshold;
     varying vec2 vUv;
-    void main() { if (texture2D(picture, vUv).a <= threshold) discard; gl_FragColor = vec4(1.0); })";
+    void main() { if (texture2D(picture, vUv).a == 0.0) discard; gl_FragColor = vec4(1.0); })";
 
 GLuint makeProgram(const char* fragmentShader)
 {
@@ -198,10 +197,10 @@ void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, 
     }
 }
 
-void GlRenderer::beginStencil(bool inverted, float alphaThreshold)
+void GlRenderer::beginStencil(bool inverted)
 {
     assert(clip_.depth < kStencilBits && !clip_.marking);
-    clip_ = {clip_.depth + 1, true, inverted, alphaThreshold, clip_.serial + 1};
+    clip_ = {clip_.depth + 1, true, inverted, clip_.serial + 1};
     batches_.push_back({.clip = clip_});
 }
 
@@ -255,7 +254,6 @@ void GlRenderer::applyClip(const ClipState& clip) const
     glColorMask(!clip.marking, !clip.marking, !clip.marking, !clip.marking);
     glUseProgram(clip.marking ? stencilProgram_ : plainProgram_);
     if (clip.marking) {
-        glUniform1f(glGetUniformLocation(stencilProgram_, "threshold"), clip.alphaThreshold);
         glStencilMask(1U << (clip.depth - 1));
         glStencilFunc(GL_ALWAYS, clip.inverted ? 0 : 0xff, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);

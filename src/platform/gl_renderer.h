@@ -35,7 +35,7 @@ public:
     void beginTarget(Texture& target) override;
     void draw(const Quad& quad) override;
     void end() override;
-    void beginStencil(bool inverted, float alphaThreshold) override;
+    void beginStencil(bool inverted) override;
     void beginClipped() override;
     void endClipped() override;
     void save(Texture* target, const std::string& path, Saved saved) override;
@@ -52,7 +52,6 @@ private:
         int depth = 0;
         bool marking = false; ///< The stencil of level `depth` is being drawn.
         bool inverted = false;
-        float alphaThreshold = 0;
         unsigned serial = 0; ///< Tells one clip's stencil from the next's.
 
         bool operator==(const ClipState&) const = default;

@@ -22,7 +22,7 @@ public:
     void beginTarget(Texture&) override {}
     void draw(const Quad&) override {}
     void end() override {}
-    void beginStencil(bool, float) override {}
+    void beginStencil(bool) override {}
     void beginClipped() override {}
     void endClipped() override {}
     void save(Texture*, const std::string&, Saved saved) override { saved(false); }

@@ -81,9 +81,9 @@ public:
     virtual void draw(const Quad& quad) = 0;
     virtual void end() = 0;
 
-    /// Quads after `beginStencil` mark where their alpha exceeds the threshold. Quads after `beginClipped`
+    /// Quads after `beginStencil` mark where they are not clear. Quads after `beginClipped`
     /// show only there (or, inverted, only elsewhere) until `endClipped`. Clips nest.
-    virtual void beginStencil(bool inverted, float alphaThreshold) = 0;
+    virtual void beginStencil(bool inverted) = 0;
     virtual void beginClipped() = 0;
     virtual void endClipped() = 0;
 
