@@ -110,7 +110,7 @@ void Examination::lookAtLeg()
     xrayUp_->run(follow);
     xrayWindow_->run(follow);
     kit_.tool()->run(land, levelSound("WQF_250520_V5_ObjDetectSFX.mp3"), repeat(4, flash), kit_.putAway(), kit_.burst(),
-                     [this] { room_.open(room_.legPopup, 0.2); });
+                     [this] { room_.PopupOpen(room_.legPopup, 0.2); });
 }
 
 } // namespace bw::vet

@@ -143,9 +143,9 @@ void FirstAid::waitForHealing()
     };
     const Action ring = [this] {
         level_.loopSound.stop();
-        room_.close(room_.clockPopup);
+        room_.PopupClose(room_.clockPopup);
     };
-    room_.open(room_.clockPopup);
+    room_.PopupOpen(room_.clockPopup);
     clockHand_->run(wait(0.5), tick, rotateBy(2.0, 360), ring, kit_.burst(), wait(0.5), kit_.burst(),
                     [this] { heal(); });
     level_.scheduleAfter(0.5, [this] { kit_.lower(Stage::Xray); });

@@ -143,7 +143,7 @@ Action Kit::putBack() const
 
 Action Kit::putAway()
 {
-    return sequence(putBack(), [this] { swapTo(tools_.upper_bound(level_.stage)->first); });
+    return sequence(putBack(), [this] { TraySwap(tools_.upper_bound(level_.stage)->first); });
 }
 
 // Rubbing.
@@ -182,7 +182,7 @@ bool Kit::wipe(Sprite* lotion)
 
 // The tray.
 
-void Kit::swapTo(Stage next)
+void Kit::TraySwap(Stage next)
 {
     lower(next);
     raise(kLowering + 0.2);

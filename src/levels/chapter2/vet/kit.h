@@ -68,7 +68,7 @@ public:
 
     // The tray.
 
-    void swapTo(Stage next);
+    void TraySwap(Stage next);
     void raise(Seconds delay = 0, Easing easing = backOut) const;
     /// Out of sight, the tray takes the tool of `next`, if that has one.
     void lower(Stage next);

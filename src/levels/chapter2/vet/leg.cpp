@@ -122,7 +122,7 @@ void Leg::fitPlate()
 {
     const Action fit = [this] { legPlate_->show(); };
     kit_.bringWhole(sequence(moveTo(0.5, legPlate_->position()), levelSound(kBandageSound), fit, wait(0.5),
-                             kit_.burst(), place(ParkPos), [this] { kit_.swapTo(Stage::FirstScrew); }));
+                             kit_.burst(), place(ParkPos), [this] { kit_.TraySwap(Stage::FirstScrew); }));
 }
 
 void Leg::placeScrew()
@@ -134,7 +134,7 @@ void Leg::placeScrew()
         if (first)
             level_.armAfter(0.2, Stage::SecondScrew);
         else
-            kit_.swapTo(Stage::DriveScrews);
+            kit_.TraySwap(Stage::DriveScrews);
     }));
 }
 
@@ -158,7 +158,7 @@ void Leg::finishScrew()
     for (Sprite* inside : {legPlate_, legScrews_.front(), legScrews_.back(), legInjury_})
         inside->hide();
     cutLine_->show();
-    kit_.swapTo(Stage::BringNeedle);
+    kit_.TraySwap(Stage::BringNeedle);
 }
 
 // Closing up.
@@ -181,7 +181,7 @@ void Leg::stitch()
     } else {
         needle->run(through, FlyHome(pass.back), kit_.burst(), [this] {
             kit_.icon(Stage::BringNeedle)->show();
-            kit_.swapTo(Stage::BringLegRoll);
+            kit_.TraySwap(Stage::BringLegRoll);
         });
     }
 }
@@ -212,7 +212,7 @@ void Leg::close()
     Gen.ShowSlot(room_.puppy, "R_l_b_patto");
     kit_.lower(Stage::PourLotion);
     level_.scheduleAfter(Kit::kLowering, [this] {
-        room_.close(room_.legPopup);
+        room_.PopupClose(room_.legPopup);
         level_.armAfter(0.7, Stage::TapPaw);
     });
 }

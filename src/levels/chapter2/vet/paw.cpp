@@ -26,7 +26,7 @@ Paw::Paw(Level& level, const Room& room, Kit& kit, Callback onDone)
 
 void Paw::open()
 {
-    room_.open(room_.pawPopup);
+    room_.PopupOpen(room_.pawPopup);
     kit_.raise(0.5);
     level_.armAfter(1.2, Stage::PourLotion);
 }
@@ -115,7 +115,7 @@ void Paw::close()
     Gen.ShowSlot(room_.puppy, "R_l_f_patto");
     kit_.lower(Stage::WrapPaw);
     level_.scheduleAfter(Kit::kLowering, [this] {
-        room_.close(room_.pawPopup);
+        room_.PopupClose(room_.pawPopup);
         level_.scheduleAfter(1.0, onDone_);
     });
 }

@@ -24,13 +24,13 @@ Room::Room(Node* layer)
     puppy->setSlotsAlpha("Bandege_%d", 1, kSores, 0);
 }
 
-void Room::open(Layer* popup, Seconds delay) const
+void Room::PopupOpen(Layer* popup, Seconds delay) const
 {
     blackBg->run(wait(delay), fadeIn(0.5));
     popup->run(wait(delay), PopupZoomIn());
 }
 
-void Room::close(Layer* popup) const
+void Room::PopupClose(Layer* popup) const
 {
     blackBg->run(fadeOut(0.5));
     popup->run(PopupZoomOut());

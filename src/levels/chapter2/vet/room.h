@@ -12,8 +12,8 @@ struct Room {
     explicit Room(Node* layer);
 
     /// The room dims while a popup is open.
-    void open(Layer* popup, Seconds delay = 0) const;
-    void close(Layer* popup) const;
+    void PopupOpen(Layer* popup, Seconds delay = 0) const;
+    void PopupClose(Layer* popup) const;
 
     // In drawing order.
     Sprite* background;

@@ -34,7 +34,7 @@ RView6::RView6() : ChapterLevel(6)
     }
     for (std::size_t category = 0; category < std::size(kCategories); ++category)
         categoryPanels.emplace_back(this, kCategories[category].thumbnails,
-                                    [this, category](int item) { choose(category, item); });
+                                    [this, category](int item) { event(category, item); });
     idling.start();
     armSoon();
 }
@@ -62,7 +62,7 @@ void RView6::openCategory(std::size_t category)
     armSoon();
 }
 
-void RView6::choose(std::size_t category, int item)
+void RView6::event(std::size_t category, int item)
 {
     GarmentPanel& panel = categoryPanels[category];
     if (panel.isLocked(item)) {

@@ -25,7 +25,8 @@ private:
     void touchBegan(Vec2 point) override;
 
     void openCategory(std::size_t category);
-    void choose(std::size_t category, int item);
+    /// A thumbnail was tapped.
+    void event(std::size_t category, int item);
     void putOn(std::size_t category, int item);
     void takeAnswer(wardrobe::VideoPopup::Answer answer);
     void armSoon();
