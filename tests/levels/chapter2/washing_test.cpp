@@ -78,6 +78,25 @@ TEST_F(Washing, TheStoveLightsOnlyAtItsKnobAndBurnsUntilTheCookingIsOver)
     EXPECT_FALSE(child.sees("WQF_250520_V2_StoveA.png"));
 }
 
+TEST_F(Washing, TheSoapDropsWhenItsPictureReachesThePanAndTheTeaOnlyWhenTheFingerDoes)
+{
+    constexpr Vec2 kJustShort{95, 0};
+    for (int step = 0; step < 3; ++step)
+        child.followHint();
+    const auto bringJustShort = [&] {
+        const Hint toPan = child.hint();
+        game.down(toPan.from);
+        game.move(toPan.to + kJustShort);
+        game.up(toPan.to + kJustShort);
+        game.wait(0.6);
+    };
+
+    bringJustShort();
+    EXPECT_TRUE(child.sees("WQF_250520_V2_PanSoap.png"));
+    bringJustShort();
+    EXPECT_TRUE(child.sees("WQF_250520_V2_SGreenT.png")) << "the tea is not back on its shelf";
+}
+
 TEST_F(Washing, AZoneTakesEighteenStrokesAndKeepsThemWhenTheSpongeIsLetGo)
 {
     makeShampoo(child);

@@ -10,6 +10,11 @@
 
 namespace bw {
 
+// The sounds of the kitchens.
+inline constexpr std::string_view kPowderSound = "WQF_250520_V2_PowderSFX.mp3";
+inline constexpr std::string_view kLiquidSound = "WQF_250520_V2_WaterAddSFX.mp3";
+inline constexpr std::string_view kCrackSound = "WQF_250520_V2_EggSFX.mp3";
+
 struct Pour {
     Vec2 from{};             ///< Where the vessel hangs while it pours, in its parent's space.
     float tilt = -60;        ///< Degrees; negative pours to the left.

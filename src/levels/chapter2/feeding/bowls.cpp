@@ -1,6 +1,6 @@
 #include "levels/chapter2/feeding/bowls.h"
 
-#include "levels/chapter2/feeding/kitchen.h"
+#include "levels/chapter2/common/pour.h"
 
 namespace bw::feeding {
 namespace {
@@ -46,7 +46,7 @@ Course Serving::course() const
 void Serving::arm()
 {
     level_.DropZone->setPosition(kDish);
-    armDrag(level_, button(), button()->position(), kDish, armedState());
+    armDrag(level_, button(), kDish, armedState());
 }
 
 void Serving::touch(Vec2 point)
@@ -55,8 +55,8 @@ void Serving::touch(Vec2 point)
         return;
     button()->setOpacity(OpReused);
     icon()->hide();
-    level_.carry(dragOnto(level_, vessel().sprite, level_.DropZone, serve(),
-                          sequence(FlyHome(button()->position()), [this] { icon()->show(); })));
+    deliver(level_,
+            {.carried = vessel().sprite, .target = level_.DropZone, .use = serve(), .goBack = flyTo(level_, icon())});
 }
 
 Action Serving::serve()

@@ -77,11 +77,11 @@ void DoughMixing::arm()
 {
     switch (level_.stage) {
     case Stage::OpenDough:
-        return armTap(level_, button_, button_->position());
+        return armTap(level_, button_);
     case Stage::Flour:
         return armScoop();
     case Stage::Egg:
-        return armDrag(level_, eggPlate_, level_.placeOf(egg_), kBowlPlace);
+        return armDrag(level_, eggPlate_, kBowlPlace);
     case Stage::Butter:
         return butterBowl_.arm(kBowlPlace);
     case Stage::Sugar:
@@ -139,17 +139,15 @@ void DoughMixing::armScoop()
 
 void DoughMixing::carryEmptyScoop()
 {
-    level_.carry({.carried = flourScoop_.sprite,
-                  .onMove =
-                      [this](Vec2 /*point*/) {
-                          if (level_.tipMeets(level_.DropZone))
-                              dipScoop();
-                      },
-                  .onRelease =
-                      [this] {
-                          flourScoop_.sprite->run(flourScoop_.goHome());
-                          level_.rearm();
-                      }});
+    const auto moved = [this](Vec2 /*point*/) {
+        if (level_.tipMeets(level_.DropZone))
+            dipScoop();
+    };
+    const auto letGoEarly = [this] {
+        flourScoop_.sprite->run(flourScoop_.goHome());
+        level_.rearm();
+    };
+    level_.carry({.carried = flourScoop_.sprite, .onMove = moved, .onRelease = letGoEarly});
 }
 
 void DoughMixing::dipScoop()
@@ -162,7 +160,10 @@ void DoughMixing::dipScoop()
 
 void DoughMixing::carryFullScoop()
 {
-    level_.carry(dragOnto(level_, flourScoop_.sprite, mixingBowl_.sprite, pourFlour(), moveTo(0.5, kFullScoopRest)));
+    deliver(level_, {.carried = flourScoop_.sprite,
+                     .target = mixingBowl_.sprite,
+                     .use = pourFlour(),
+                     .goBack = moveTo(0.5, kFullScoopRest)});
 }
 
 Action DoughMixing::pourFlour()
@@ -172,15 +173,15 @@ Action DoughMixing::pourFlour()
         flourScoopFill_->run(fadeOut(1.5));
         mixingBowl_.flour->run(fadeIn(1.5));
     };
-    return sequence(flourScoop_.pourOut(kFlourPour, flow), burstOn(level_, mixingBowl_.sprite), nextStage(level_, 0.7));
+    return sequence(flourScoop_.pourOut(kFlourPour, flow), burstAt(level_, kBowlPlace), nextStage(level_, 0.7));
 }
 
 void DoughMixing::carryEgg()
 {
     egg_->hide();
     carriedEgg_->setImage("WQF_250520_V3R2_EggA1.png");
-    level_.carry(dragOnto(level_, carriedEgg_, mixingBowl_.sprite, crackEgg(),
-                          sequence(FlyHome(eggPlate_->position()), [this] { egg_->show(); })));
+    deliver(level_,
+            {.carried = carriedEgg_, .target = mixingBowl_.sprite, .use = crackEgg(), .goBack = flyTo(level_, egg_)});
 }
 
 Action DoughMixing::crackEgg()
@@ -210,7 +211,7 @@ Action DoughMixing::tipOut(const Utensil& dish, Sprite* lump, Sprite* inBowl)
 Action DoughMixing::pourIn(const Utensil& vessel, const Pour& how, Action onFlow, Sprite* inBowl, Seconds fade)
 {
     const auto appear = [inBowl, fade] { inBowl->run(wait(0.3), fadeIn(fade)); };
-    return sequence(vessel.pourOut(how, sequence(std::move(onFlow), appear)), burstOn(level_, mixingBowl_.sprite),
+    return sequence(vessel.pourOut(how, sequence(std::move(onFlow), appear)), burstAt(level_, kBowlPlace),
                     nextStage(level_, 0.2));
 }
 

@@ -10,45 +10,6 @@ Node* addKitchenPopup(Level& level)
     return popup;
 }
 
-void armTap(Level& level, Node* item, Vec2 hint, int state)
-{
-    item->setOpacity(state);
-    Gen.SetScaleInstruction(&level, hint);
-}
-
-void armDrag(Level& level, Node* item, Vec2 from, Vec2 to, int state)
-{
-    item->setOpacity(state);
-    Gen.SetMoveInstruction(&level, from, to);
-}
-
-Drag dragOnto(Level& level, Node* carried, const Node* target, Action use, Action goBack)
-{
-    return {.carried = carried,
-            .onMove =
-                [&level, carried, target, use = std::move(use)](Vec2 /*point*/) {
-                    if (!level.tipMeets(target))
-                        return;
-                    level.endDrag();
-                    carried->run(use);
-                },
-            .onRelease =
-                [&level, carried, goBack = std::move(goBack)] {
-                    carried->run(goBack);
-                    level.rearm();
-                }};
-}
-
-Action nextStage(Level& level, Seconds delay)
-{
-    return [&level, delay] { level.armAfter(delay, following(level.stage)); };
-}
-
-Action burstOn(Level& level, const Node* node)
-{
-    return [&level, node] { level.burst(level.placeOf(node)); };
-}
-
 Utensil::Utensil(Level& level, Node* popup, const Kind& kind)
     : sprite(Gen.GetSprite(popup, kind.resting, kind.home)), level_(level), kind_(kind)
 {
@@ -66,7 +27,7 @@ void Utensil::addCap(std::string_view image)
 
 void Utensil::arm(Vec2 target) const
 {
-    armDrag(level_, sprite, sprite->position(), target);
+    armDrag(level_, sprite, target);
 }
 
 bool Utensil::pick(Vec2 point) const
@@ -82,7 +43,7 @@ bool Utensil::pick(Vec2 point) const
 
 void Utensil::carryTo(const Node* target, Action use) const
 {
-    level_.carry(dragOnto(level_, sprite, target, std::move(use), goHome()));
+    deliver(level_, {.carried = sprite, .target = target, .use = std::move(use), .goBack = goHome()});
 }
 
 Action Utensil::goHome() const

@@ -1,4 +1,4 @@
-// What the feeding level's activities work with: the kitchen popup, its utensils, and the drag onto a target.
+// What the feeding level's activities work with: the kitchen popup and its utensils.
 #pragma once
 
 #include "levels/chapter2/common/pour.h"
@@ -8,18 +8,6 @@ namespace bw::feeding {
 
 /// An empty kitchen, shut. While it is open, its space is the level's.
 Node* addKitchenPopup(Level& level);
-
-void armTap(Level& level, Node* item, Vec2 hint, int state = OpArmed);
-void armDrag(Level& level, Node* item, Vec2 from, Vec2 to, int state = OpArmed);
-
-/// `carried` follows the finger, and runs `use` as soon as that meets the target. Let go before, it runs `goBack`
-/// and the stage is armed again.
-Drag dragOnto(Level& level, Node* carried, const Node* target, Action use, Action goBack);
-
-/// Ends the stage, as the last step of a sequence.
-Action nextStage(Level& level, Seconds delay);
-/// The burst for a finished step, wherever the node is by then.
-Action burstOn(Level& level, const Node* node);
 
 /// Something that stands in a kitchen, looks different in the hand, and goes back to its place after use.
 class Utensil {

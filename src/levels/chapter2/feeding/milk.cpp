@@ -38,17 +38,17 @@ void MilkMaking::arm()
 {
     switch (level_.stage) {
     case Stage::OpenMilk:
-        return armTap(level_, button_, button_->position());
+        return armTap(level_, button_);
     case Stage::CapOff:
-        return armTap(level_, mixBottleCap_, level_.placeOf(mixBottleCap_));
+        return armTap(level_, mixBottleCap_);
     case Stage::MilkPowder:
         return powderBox_.arm(kBottlePlace);
     case Stage::Water:
         return waterJug_.arm(kBottlePlace);
     case Stage::CapOn:
-        return armTap(level_, mixBottleCap_, level_.placeOf(mixBottleCap_), OpRearmed);
+        return armTap(level_, mixBottleCap_, OpRearmed);
     default:
-        return armTap(level_, mixBottle_, kBottlePlace);
+        return armTap(level_, mixBottle_);
     }
 }
 
@@ -76,7 +76,7 @@ void MilkMaking::open()
 
 void MilkMaking::flipCap(Vec2 landing, float degrees)
 {
-    mixBottleCap_->run(together(rotateBy(0.5, degrees), jumpTo(0.5, landing, 300)));
+    mixBottleCap_->run(somersault(landing, 300, degrees));
     level_.armAfter(0.7, following(level_.stage));
 }
 

@@ -83,13 +83,13 @@ void Baking::arm()
     case Stage::Cut:
         return cutter_.arm(level_.placeOf(trayBiscuits_[pieceCount_]));
     case Stage::OpenOven:
-        return armTap(level_, oven_.door, kDoorHint);
+        return armDoor(OpArmed);
     case Stage::TrayIn:
-        return armDrag(level_, tray_, kTrayPlace, level_.placeOf(oven_.biscuits));
+        return armDrag(level_, tray_, level_.placeOf(oven_.biscuits));
     case Stage::Bake:
-        return armTap(level_, oven_.button, level_.placeOf(oven_.button));
+        return armTap(level_, oven_.button);
     case Stage::TrayOut:
-        return armTap(level_, oven_.door, kDoorHint, OpRearmed);
+        return armDoor(OpRearmed);
     default:
         return armBiscuits();
     }
@@ -163,6 +163,13 @@ void Baking::pieceDone()
     cutter_.sprite->run(uiSound("exit_sfx.mp3"), slideOut(-kCutterRise), nextStage(level_, 0.2));
 }
 
+void Baking::armDoor(int state)
+{
+    // The door's picture is centred on its hinge, so the hint has a place of its own.
+    oven_.door->setOpacity(state);
+    Gen.SetScaleInstruction(&level_, kDoorHint);
+}
+
 void Baking::openOven()
 {
     oven_.openDoor();
@@ -173,9 +180,9 @@ void Baking::carryTray()
 {
     const Action goIn = sequence(
         together(moveTo(0.5, level_.placeOf(oven_.biscuits)), scaleTo(0.5, 0.5)), place(ParkPos),
-        [this] { oven_.biscuits->show(); }, burstOn(level_, oven_.sprite), wait(0.3), [this] { oven_.shutDoor(); },
-        nextStage(level_, 0.2));
-    level_.carry(dragOnto(level_, tray_, oven_.sprite, goIn, moveTo(0.5, kTrayPlace)));
+        [this] { oven_.biscuits->show(); }, burstAt(level_, oven_.sprite->position()), wait(0.3),
+        [this] { oven_.shutDoor(); }, nextStage(level_, 0.2));
+    deliver(level_, {.carried = tray_, .target = oven_.sprite, .use = goIn, .goBack = moveTo(0.5, kTrayPlace)});
 }
 
 void Baking::bake()
@@ -229,14 +236,14 @@ void Baking::pickBiscuit(Vec2 point)
 void Baking::carryBiscuit(Sprite* onTray, Sprite* onPlate)
 {
     onTray->hide();
-    level_.carry(dragOnto(level_, carriedBiscuit_, plate_,
-                          sequence(FlyHome(level_.placeOf(onPlate)), [this, onPlate] { biscuitPlated(onPlate); }),
-                          sequence(FlyHome(level_.placeOf(onTray)), [onTray] { onTray->show(); })));
+    deliver(level_, {.carried = carriedBiscuit_,
+                     .target = plate_,
+                     .use = sequence(flyTo(level_, onPlate), [this, onPlate] { biscuitPlated(onPlate); }),
+                     .goBack = flyTo(level_, onTray)});
 }
 
 void Baking::biscuitPlated(Sprite* onPlate)
 {
-    onPlate->show();
     level_.burst(level_.placeOf(onPlate));
     if (++pieceCount_ < kBiscuits)
         return level_.armAfter(0.2, Stage::Plate);

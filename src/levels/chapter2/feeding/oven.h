@@ -40,6 +40,7 @@ private:
     Action cutPiece();
     void pieceDone();
 
+    void armDoor(int state);
     void openOven();
     void carryTray();
     void bake();

@@ -1,7 +1,7 @@
 // The steps of the puppy's mealtime, and what the level's activities have in common.
 #pragma once
 
-#include "levels/chapter2/common/chapter_level.h"
+#include "levels/chapter2/common/handling.h"
 
 namespace bw::feeding {
 
@@ -39,10 +39,6 @@ enum class Stage {
 };
 
 using Level = Staged<Stage, ChapterLevel>;
-
-inline constexpr std::string_view kPowderSound = "WQF_250520_V2_PowderSFX.mp3";
-inline constexpr std::string_view kLiquidSound = "WQF_250520_V2_WaterAddSFX.mp3";
-inline constexpr std::string_view kCrackSound = "WQF_250520_V2_EggSFX.mp3";
 
 /// A part of the level that plays some of its stages. It is called only during those.
 class Activity {

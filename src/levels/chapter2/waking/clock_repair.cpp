@@ -62,31 +62,22 @@ void ClockRepair::touch(Vec2 point)
     Gen.ClearInstruction(clockPopup);
     piece->hide();
     CarrySprite->setImage(piece->image());
-    const auto moved = [this](Vec2) {
-        if (CarrySprite->meets(clockTargets[fitted_]))
-            fit();
-    };
-    const auto letGoEarly = [this, piece] {
-        CarrySprite->run(FlyHome(piece->position()), [piece] { piece->show(); });
-        level_.rearm();
-    };
-    level_.carry({.carried = CarrySprite, .onMove = moved, .onRelease = letGoEarly});
+    const Sprite* target = clockTargets[fitted_];
+    deliver(level_, {.carried = CarrySprite,
+                     .target = target,
+                     .anyPartCounts = true,
+                     .use = sequence(jumpTo(0.5, target->position(), 100), place(ParkPos), [this] { land(); }),
+                     .goBack = flyTo(level_, piece)});
 }
 
-void ClockRepair::fit()
+void ClockRepair::land()
 {
-    level_.endDrag();
-    Sprite* target = clockTargets[fitted_++];
-    CarrySprite->run(jumpTo(0.5, target->position(), 100), place(ParkPos), [this, target] { land(target); });
-    if (fitted_ < kParts)
-        level_.armAfter(0.7, Stage::MendClock);
-}
-
-void ClockRepair::land(Sprite* target)
-{
+    Sprite* target = clockTargets[fitted_];
     target->show();
     Gen.PlayCompPar(clockPopup, target->position(), true);
-    if (fitted_ == kParts)
+    if (++fitted_ < kParts)
+        level_.armAfter(0.2, Stage::MendClock);
+    else
         onMended_();
 }
 

@@ -21,8 +21,7 @@ public:
     void close(Callback onClosed);
 
 private:
-    void fit();
-    void land(Sprite* target);
+    void land();
 
     Level& level_;
     Callback onMended_;

@@ -14,48 +14,33 @@ Comforts::Comforts(Level& level, const Room& room, const ToolTray& tray)
 
 void Comforts::arm()
 {
-    Sprite* button = tray_.toolButtons[given_];
-    button->setOpacity(OpArmed);
-    Gen.SetMoveInstruction(&level_, button->position(), room_.placedTools[given_]->position());
+    armDrag(level_, tray_.toolButtons[given_], room_.placedTools[given_]->position());
 }
 
 void Comforts::touch(Vec2 point)
 {
-    Sprite* button = tray_.toolButtons[given_];
-    if (!level_.pick(button, point))
+    if (!level_.pick(tray_.toolButtons[given_], point))
         return;
     Sprite* icon = tray_.toolIcons[given_];
-    const Sprite* target = room_.placedTools[given_];
+    Sprite* target = room_.placedTools[given_];
     icon->hide();
     CarrySprite->setImage(target->image());
-    const auto moved = [this, target](Vec2) {
-        if (CarrySprite->meets(target))
-            give();
-    };
-    const auto letGoEarly = [this, button, icon] {
-        CarrySprite->run(FlyHome(button->position()), [icon] { icon->show(); });
-        level_.rearm();
-    };
-    level_.carry({.carried = CarrySprite, .onMove = moved, .onRelease = letGoEarly});
+    deliver(level_, {.carried = CarrySprite,
+                     .target = target,
+                     .anyPartCounts = true,
+                     .use = sequence(flyTo(level_, target), [this] { arrive(); }),
+                     .goBack = flyTo(level_, icon)});
 }
 
-void Comforts::give()
+void Comforts::arrive()
 {
-    level_.endDrag();
-    const std::size_t tool = given_++;
-    CarrySprite->run(FlyHome(room_.placedTools[tool]->position()), [this, tool] { arrive(tool); });
-    level_.armAfter(0.7, given_ < room_.placedTools.size() ? Stage::GiveComforts : Stage::OpenClock);
-}
-
-void Comforts::arrive(std::size_t tool)
-{
-    room_.placedTools[tool]->show();
     PlayLevelSound("WQF_250520_Dog1SFX.mp3");
-    if (tool == kBone) {
+    if (given_ == kBone) {
         room_.puppy->queueOnce("Laugh");
         room_.puppy->queueLoop("Idle_eb");
     }
-    level_.burst(room_.placedTools[tool]->position());
+    level_.burst(room_.placedTools[given_]->position());
+    level_.armAfter(0.2, ++given_ < room_.placedTools.size() ? Stage::GiveComforts : Stage::OpenClock);
 }
 
 } // namespace bw::waking

@@ -16,8 +16,7 @@ public:
     void touch(Vec2 point);
 
 private:
-    void give();
-    void arrive(std::size_t tool);
+    void arrive();
 
     Level& level_;
     const Room& room_;

@@ -19,20 +19,14 @@ void RView1::AllTouchSet()
 {
     switch (stage) {
     case Stage::LampOn:
-        return armTap(room.lamp);
+        return armTap(*this, room.lamp);
     case Stage::GiveComforts:
         return comforts.arm();
     case Stage::OpenClock:
-        return armTap(tray.toolButtons[kAlarmClock]);
+        return armTap(*this, tray.toolButtons[kAlarmClock]);
     case Stage::MendClock:
         return clockRepair.arm();
     }
-}
-
-void RView1::armTap(Node* node)
-{
-    node->setOpacity(OpArmed);
-    Gen.SetScaleInstruction(this, node->position());
 }
 
 void RView1::touchBegan(Vec2 point)

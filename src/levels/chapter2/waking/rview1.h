@@ -17,7 +17,6 @@ private:
     using Stage = waking::Stage;
 
     void AllTouchSet() override;
-    void armTap(Node* node);
     void touchBegan(Vec2 point) override;
 
     void wakePuppy();

@@ -14,13 +14,13 @@ void RView2::AllTouchSet()
 {
     switch (stage) {
     case Stage::OpenKitchen:
-        return armPopupButton(kShampoo);
+        return armTap(*this, tray.toolButtons[kShampoo]);
     case Stage::Shampoo:
         return wash.arm(kShampoo);
     case Stage::Sponge:
         return wash.arm(kSponge);
     case Stage::OpenPipes:
-        return armPopupButton(kShower);
+        return armTap(*this, tray.toolButtons[kShower]);
     case Stage::TurnPipes:
         return pipePuzzle.arm();
     case Stage::Shower:
@@ -30,12 +30,6 @@ void RView2::AllTouchSet()
     default:
         return kitchen.arm();
     }
-}
-
-void RView2::armPopupButton(washing::Tool tool)
-{
-    tray.toolButtons[tool]->setOpacity(OpArmed);
-    Gen.SetScaleInstruction(this, tray.toolButtons[tool]->position());
 }
 
 void RView2::touchBegan(Vec2 point)

@@ -19,7 +19,6 @@ private:
     using Stage = washing::Stage;
 
     void AllTouchSet() override;
-    void armPopupButton(washing::Tool tool);
     void touchBegan(Vec2 point) override;
     void puppyDry();
 

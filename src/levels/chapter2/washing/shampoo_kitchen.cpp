@@ -8,7 +8,7 @@ namespace {
 constexpr Vec2 kOverPan{226, 316};
 constexpr Vec2 kInPan{226, 308};
 constexpr Vec2 kKnob{190, 158};
-constexpr std::string_view kPouringSound = "WQF_250520_V2_WaterAddSFX.mp3";
+constexpr float kCapLeap = 200;
 
 constexpr Pour kWater{
     .from = {365, 476}, .tilt = -60, .length = 1.8, .stream = "WQF_250520_V2_WaterPar.plist", .spout = {7, 142}};
@@ -16,11 +16,6 @@ constexpr Pour kTea{
     .from = {315, 454}, .tilt = -90, .length = 1.8, .stream = "WQF_250520_V2_SugarPar.plist", .spout = {13, 121}};
 constexpr Pour kBrew{
     .from = {434, 477}, .tilt = 30, .length = 1.8, .stream = "WQF_250520_V2_ShampooPar.plist", .spout = {292, 142}};
-
-Action somersault(Vec2 landing, float degrees)
-{
-    return together(jumpTo(0.5, landing, 200), rotateBy(0.5, degrees));
-}
 
 } // namespace
 
@@ -52,7 +47,7 @@ void ShampooKitchen::arm()
     level_.DropZone->setPosition(kOverPan);
     switch (level_.stage) {
     case Stage::PourWater:
-        return armDrag(kitchen_.jug, level_.DropZone);
+        return armDrag(level_, kitchen_.jug, kOverPan);
     case Stage::LightStove:
         // The knob's picture is as large as the stove, so the probe stands in for it.
         kitchen_.stoveKnob->setOpacity(OpArmed);
@@ -60,55 +55,41 @@ void ShampooKitchen::arm()
         level_.TipProbe->setPosition(kKnob);
         return Gen.SetScaleInstruction(&level_, kKnob);
     case Stage::AddSoap:
-        return armDrag(kitchen_.soapPlate, level_.DropZone);
+        return armDrag(level_, kitchen_.soapPlate, kOverPan);
     case Stage::AddTea:
-        return armDrag(kitchen_.greenTea, level_.DropZone);
+        return armDrag(level_, kitchen_.greenTea, kOverPan);
     case Stage::AddEgg:
-        return armDrag(kitchen_.eggPlate, level_.DropZone);
+        return armDrag(level_, kitchen_.eggPlate, kOverPan);
     case Stage::FetchBottle:
-        return armDrag(kitchen_.shelfBottle, kitchen_.bottle);
+        return armDrag(level_, kitchen_.shelfBottle, kitchen_.bottle->position());
     case Stage::CapOff:
-        return armCap(OpArmed);
+        return armTap(level_, kitchen_.bottleCap);
     case Stage::FillBottle:
-        return armDrag(kitchen_.pan, kitchen_.bottle);
+        return armDrag(level_, kitchen_.pan, kitchen_.bottle->position());
     case Stage::CapOn:
-        return armCap(OpRearmed);
+        return armTap(level_, kitchen_.bottleCap, OpRearmed);
     default:
         return;
     }
-}
-
-void ShampooKitchen::armDrag(Sprite* item, const Node* target)
-{
-    item->setOpacity(OpArmed);
-    Gen.SetMoveInstruction(&level_, item->position(), target->position());
-}
-
-void ShampooKitchen::armCap(int state)
-{
-    kitchen_.bottleCap->setOpacity(state);
-    Gen.SetScaleInstruction(&level_, level_.placeOf(kitchen_.bottleCap));
 }
 
 // Picking up and carrying.
 
 void ShampooKitchen::touch(Vec2 point)
 {
-    const Node* tip = level_.TipProbe;
     const Node* overPan = level_.DropZone;
     if (level_.pick(kitchen_.jug, point))
         takeJug();
-    else if (tip->contains(point) && level_.pick(kitchen_.stoveKnob, point))
+    else if (level_.TipProbe->contains(point) && level_.pick(kitchen_.stoveKnob, point))
         lightStove();
     else if (level_.pick(kitchen_.soapPlate, point))
-        takeFromShelf(kitchen_.soap, "WQF_250520_V2_UseSoap.png", CarrySprite, overPan, &ShampooKitchen::addSoap);
+        takeSoap();
     else if (level_.pick(kitchen_.greenTea, point))
-        takeFromShelf(kitchen_.greenTea, "WQF_250520_V2_SGreenU.png", tip, overPan, &ShampooKitchen::addTea);
+        takeFromShelf(kitchen_.greenTea, "WQF_250520_V2_SGreenU.png", overPan, addTea());
     else if (level_.pick(kitchen_.eggPlate, point))
-        takeFromShelf(kitchen_.egg, "WQF_250520_V2_EggA1.png", tip, overPan, &ShampooKitchen::addEgg);
+        takeFromShelf(kitchen_.egg, "WQF_250520_V2_EggA1.png", overPan, addEgg());
     else if (level_.pick(kitchen_.shelfBottle, point))
-        takeFromShelf(kitchen_.shelfBottle, "WQF_250520_V2_SUse.png", tip, kitchen_.bottle,
-                      &ShampooKitchen::standBottle);
+        takeFromShelf(kitchen_.shelfBottle, "WQF_250520_V2_SUse.png", kitchen_.bottle, standBottle());
     else if (level_.pick(kitchen_.bottleCap, point))
         takeCapOff();
     else if (level_.pick(kitchen_.pan, point))
@@ -121,51 +102,50 @@ void ShampooKitchen::takeJug()
 {
     kitchen_.jug->setZ(2);
     kitchen_.jugShade->hide();
-    carry(kitchen_.jug, level_.TipProbe, level_.DropZone, &ShampooKitchen::pourWater,
-          sequence(moveTo(0.5, Kitchen::kJugHome), [this] { kitchen_.jugShade->show(); }));
+    const Action goBack = sequence(moveTo(0.5, Kitchen::kJugHome), [this] { kitchen_.jugShade->show(); });
+    deliver(level_, {.carried = kitchen_.jug, .target = level_.DropZone, .use = pourWater(), .goBack = goBack});
+}
+
+void ShampooKitchen::takeSoap()
+{
+    kitchen_.soap->hide();
+    CarrySprite->setImage("WQF_250520_V2_UseSoap.png");
+    deliver(level_, {.carried = CarrySprite,
+                     .target = level_.DropZone,
+                     .anyPartCounts = true,
+                     .use = addSoap(),
+                     .goBack = flyTo(level_, kitchen_.soap)});
 }
 
 void ShampooKitchen::takePan()
 {
-    carry(kitchen_.pan, kitchen_.pan, kitchen_.bottle, &ShampooKitchen::fillBottle, moveTo(0.5, Kitchen::kPanHome));
+    deliver(level_, {.carried = kitchen_.pan,
+                     .target = kitchen_.bottle,
+                     .anyPartCounts = true,
+                     .use = fillBottle(),
+                     .goBack = moveTo(0.5, Kitchen::kPanHome)});
 }
 
-void ShampooKitchen::takeFromShelf(Sprite* item, std::string_view carriedImage, const Node* probe, const Node* target,
-                                   Use use)
+void ShampooKitchen::takeFromShelf(Sprite* item, std::string_view carriedImage, const Node* target, Action use)
 {
     item->hide();
     CarrySprite->setImage(carriedImage);
-    carry(CarrySprite, probe, target, use, sequence(FlyHome(level_.placeOf(item)), [item] { item->show(); }));
-}
-
-void ShampooKitchen::carry(Sprite* carried, const Node* probe, const Node* target, Use use, const Action& goHome)
-{
-    const auto moved = [this, probe, target, use](Vec2) {
-        if (!probe->meets(target))
-            return;
-        level_.endDrag();
-        (this->*use)();
-    };
-    const auto letGoEarly = [this, carried, goHome] {
-        carried->run(goHome);
-        level_.rearm();
-    };
-    level_.carry({.carried = carried, .onMove = moved, .onRelease = letGoEarly});
+    deliver(level_, {.carried = CarrySprite, .target = target, .use = std::move(use), .goBack = flyTo(level_, item)});
 }
 
 // The recipe.
 
-void ShampooKitchen::pourWater()
+Action ShampooKitchen::pourWater()
 {
     const auto flow = [this] {
         kitchen_.jugWater->setImage("WQF_25052_V2_SJugW2.png");
         kitchen_.jugWater->run(fadeOut(kWater.length));
         kitchen_.panWater->run(fadeIn(kWater.length));
-        PlayLevelSound(kPouringSound);
+        PlayLevelSound(kLiquidSound);
     };
-    kitchen_.jug->run(
-        pour(kWater, Kitchen::kJugHome, flow, burstAt(kInPan)), [this] { kitchen_.jugShade->show(); },
-        nextStageAfter(0.2));
+    return sequence(
+        pour(kWater, Kitchen::kJugHome, flow, burstAt(level_, kInPan)), [this] { kitchen_.jugShade->show(); },
+        nextStage(level_, 0.2));
 }
 
 void ShampooKitchen::lightStove()
@@ -176,32 +156,31 @@ void ShampooKitchen::lightStove()
     level_.armAfter(0.3, Stage::AddSoap);
 }
 
-void ShampooKitchen::addSoap()
+Action ShampooKitchen::addSoap()
 {
-    CarrySprite->run(
-        FlyHome({228, 309}), [this] { kitchen_.panSoap->show(); }, burstAt(kInPan), nextStageAfter(0.2));
+    return sequence(
+        FlyHome({228, 309}), [this] { kitchen_.panSoap->show(); }, burstAt(level_, kInPan), nextStage(level_, 0.2));
 }
 
-void ShampooKitchen::addTea()
+Action ShampooKitchen::addTea()
 {
     const auto flow = [this] {
         kitchen_.panTea->run(fadeIn(1.3));
-        PlayLevelSound("WQF_250520_V2_PowderSFX.mp3");
+        PlayLevelSound(kPowderSound);
     };
-    CarrySprite->run(
-        pour(kTea, kitchen_.greenTea->position(), flow, burstAt(kInPan)), place(ParkPos),
-        [this] { kitchen_.greenTea->show(); }, nextStageAfter(0.2));
+    return sequence(
+        pour(kTea, kitchen_.greenTea->position(), flow, burstAt(level_, kInPan)), place(ParkPos),
+        [this] { kitchen_.greenTea->show(); }, nextStage(level_, 0.2));
 }
 
-void ShampooKitchen::addEgg()
+Action ShampooKitchen::addEgg()
 {
     const Action knockOnRim = sequence(moveTo(0.5, {329, 305}), jumpBy(1.0, {0, 0}, 50, 2), wait(0.2));
     const Action breakOpen =
         sequence(moveTo(0.5, {205, 385}), animate(0.4, numberedRange("WQF_250520_V2_EggA%d.png", 1, 4)));
-    CarrySprite->run(wait(3.4), levelSound("WQF_250520_V2_EggSFX.mp3"));
-    CarrySprite->run(
-        knockOnRim, breakOpen, [this] { kitchen_.panEgg->show(); }, burstAt(kInPan), place(ParkPos), wait(0.3),
-        [this] { cook(); });
+    const Action dropIn = sequence([this] { kitchen_.panEgg->show(); }, burstAt(level_, kInPan), place(ParkPos));
+    return together(sequence(wait(3.4), levelSound(kCrackSound)),
+                    sequence(knockOnRim, breakOpen, dropIn, wait(0.3), [this] { cook(); }));
 }
 
 void ShampooKitchen::cook()
@@ -215,41 +194,31 @@ void ShampooKitchen::cook()
     level_.armAfter(0.7, Stage::FetchBottle);
 }
 
-void ShampooKitchen::standBottle()
+Action ShampooKitchen::standBottle()
 {
-    Sprite* bottle = kitchen_.bottle;
-    CarrySprite->run(
-        FlyHome(bottle->position()), [bottle] { bottle->show(); }, burstAt(bottle->position()), nextStageAfter(0.3));
+    return sequence(flyTo(level_, kitchen_.bottle), burstAt(level_, kitchen_.bottle->position()),
+                    nextStage(level_, 0.3));
 }
 
 void ShampooKitchen::takeCapOff()
 {
-    kitchen_.bottleCap->run(somersault({-5, 77}, -360));
+    kitchen_.bottleCap->run(somersault({-5, 77}, kCapLeap, -360));
     level_.armAfter(0.7, Stage::FillBottle);
 }
 
-void ShampooKitchen::fillBottle()
+Action ShampooKitchen::fillBottle()
 {
     const auto flow = [this] {
-        PlayLevelSound(kPouringSound);
+        PlayLevelSound(kLiquidSound);
         kitchen_.panWater->run(fadeOut(kBrew.length));
     };
-    kitchen_.pan->run(pour(kBrew, Kitchen::kPanHome, flow, burstAt(kitchen_.bottle->position())), nextStageAfter(0.3));
+    return sequence(pour(kBrew, Kitchen::kPanHome, flow, burstAt(level_, kitchen_.bottle->position())),
+                    nextStage(level_, 0.3));
 }
 
 void ShampooKitchen::putCapOn()
 {
-    kitchen_.bottleCap->run(somersault(Kitchen::kCapOn, 360), wait(0.3), [this] { close(); });
-}
-
-Action ShampooKitchen::burstAt(Vec2 position) const
-{
-    return [this, position] { level_.burst(position); };
-}
-
-Action ShampooKitchen::nextStageAfter(Seconds delay) const
-{
-    return [this, delay] { level_.armAfter(delay, following(level_.stage)); };
+    kitchen_.bottleCap->run(somersault(Kitchen::kCapOn, kCapLeap, 360), wait(0.3), [this] { close(); });
 }
 
 } // namespace bw::washing

@@ -16,31 +16,25 @@ public:
     void touch(Vec2 point);
 
 private:
-    /// What the child does at the end of a drag.
-    using Use = void (ShampooKitchen::*)();
-
-    void armDrag(Sprite* item, const Node* target);
-    void armCap(int state);
     void takeJug();
+    void takeSoap();
     void takePan();
-    void takeFromShelf(Sprite* item, std::string_view carriedImage, const Node* probe, const Node* target, Use use);
-    /// `use` comes when `probe` meets `target`; `goHome` runs on what is carried if the finger lifts before.
-    void carry(Sprite* carried, const Node* probe, const Node* target, Use use, const Action& goHome);
+    /// Its stand-in runs `use` when the finger meets the target.
+    void takeFromShelf(Sprite* item, std::string_view carriedImage, const Node* target, Action use);
 
-    void pourWater();
+    // Actions for what was carried.
+    Action pourWater();
+    Action addSoap();
+    Action addTea();
+    Action addEgg();
+    Action standBottle();
+    Action fillBottle();
+
     void lightStove();
-    void addSoap();
-    void addTea();
-    void addEgg();
     void cook();
-    void standBottle();
     void takeCapOff();
-    void fillBottle();
     void putCapOn();
     void close();
-
-    Action burstAt(Vec2 position) const;
-    Action nextStageAfter(Seconds delay) const;
 
     Level& level_;
     Sprite* popupShade;

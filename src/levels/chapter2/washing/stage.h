@@ -1,7 +1,7 @@
 // The steps of the puppy's bath, which the level and its activities share.
 #pragma once
 
-#include "levels/chapter2/common/chapter_level.h"
+#include "levels/chapter2/common/handling.h"
 
 namespace bw::washing {
 

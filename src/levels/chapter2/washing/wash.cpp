@@ -1,5 +1,7 @@
 #include "levels/chapter2/washing/wash.h"
 
+#include "levels/chapter2/common/pour.h"
+
 #include <algorithm>
 
 namespace bw::washing {
@@ -39,15 +41,13 @@ Wash::Wash(Level& level, const Bathroom& bathroom, const ToolTray& tray, Callbac
 void Wash::arm(Tool tool)
 {
     level_.DropZone->setPosition(kCrown);
-    tray_.toolButtons[tool]->setOpacity(kArmedAs[tool]);
-    Gen.SetMoveInstruction(&level_, tray_.toolButtons[tool]->position(), kCrown);
+    armDrag(level_, tray_.toolButtons[tool], kCrown, kArmedAs[tool]);
 }
 
 void Wash::touch(Vec2 point)
 {
     if (pick(kShampoo, point)) {
-        tray_.toolIcons[kShampoo]->hide();
-        carry(kShampoo, "WQF_250520_V2_SUse.png", &Wash::aimShampoo);
+        takeShampoo();
     } else if (pick(kSponge, point)) {
         tray_.toolIcons[kSponge]->hide();
         carry(kSponge, "WQF_250520_V2_UseTool2.png", &Wash::rubSponge);
@@ -80,29 +80,27 @@ void Wash::letGoEarly(Sprite* carried, Tool tool)
 
 Action Wash::backToTray(Tool tool) const
 {
-    Sprite* icon = tray_.toolIcons[tool];
-    return sequence(FlyHome(level_.placeOf(icon)), [icon] { icon->show(); });
+    return flyTo(level_, tray_.toolIcons[tool]);
 }
 
 // The shampoo.
 
-void Wash::aimShampoo()
+void Wash::takeShampoo()
 {
-    if (!level_.tipMeets(level_.DropZone))
-        return;
-    level_.endDrag();
-    const auto spongeNext = [this] {
-        PanelIn();
-        level_.armAfter(0.3, Stage::Sponge);
-    };
-    CarrySprite->run(
-        moveTo(0.5, {619, 711}), [this] { squeezeShampoo(); }, wait(1.2), backToTray(kShampoo), spongeNext);
+    tray_.toolIcons[kShampoo]->hide();
+    CarrySprite->setImage("WQF_250520_V2_SUse.png");
+    const auto squeeze = [this] { squeezeShampoo(); };
+    const auto showProgress = [this] { PanelIn(); };
+    const Action goBack = backToTray(kShampoo);
+    const Action use =
+        sequence(moveTo(0.5, {619, 711}), squeeze, wait(1.2), goBack, showProgress, nextStage(level_, 0.3));
+    deliver(level_, {.carried = CarrySprite, .target = level_.DropZone, .use = use, .goBack = goBack});
 }
 
 void Wash::squeezeShampoo()
 {
     CarrySprite->run(animate(0.3, numberedRange("WQF_250520_V2_ShampooA%d.png", 1, 4)));
-    bathroom_.background->run(wait(0.9), levelSound("WQF_250520_V2_EggSFX.mp3"),
+    bathroom_.background->run(wait(0.9), levelSound(kCrackSound),
                               [this] { Gen.ShowSlot(bathroom_.puppy, kShampooBlob); });
 }
 
@@ -123,7 +121,7 @@ void Wash::rubSponge()
         return;
     finishWork();
     puppy->setSlotsAlpha("Dirt_%d", 1, 6, 0);
-    CarrySprite->run(backToTray(kSponge), [this] { level_.armAfter(0.3, Stage::OpenPipes); });
+    CarrySprite->run(backToTray(kSponge), nextStage(level_, 0.3));
 }
 
 // The shower.

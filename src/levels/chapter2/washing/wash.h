@@ -34,7 +34,7 @@ private:
     void letGoEarly(Sprite* carried, Tool tool);
     Action backToTray(Tool tool) const;
 
-    void aimShampoo();
+    void takeShampoo();
     void squeezeShampoo();
     void rubSponge();
     void takeShower();
