@@ -102,6 +102,14 @@ Surface renderLine(TTF_Font* font, const std::string& text, Color color, int out
 
 } // namespace
 
+void prepareImageLibraries()
+{
+    IMG_Init(IMG_INIT_PNG);
+    // SDL examines the processor when first asked, without a lock. Two threads asking at once can leave it
+    // believing in none of the instructions that its sound converters need, and the game silent for the run.
+    SDL_SIMDGetAlignment();
+}
+
 Bitmap decodePng(const AssetFile& png)
 {
     if (!png.bytes)

@@ -25,6 +25,9 @@ struct Bitmap {
     bool opaque = false;
 };
 
+/// Call once before any other thread decodes or saves.
+void prepareImageLibraries();
+
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);
 bool savePng(Bitmap bitmap, const std::string& path);

@@ -103,6 +103,7 @@ GlRenderer::GlRenderer(Size frame)
       stencilProgram_(makeProgram(kStencilShader)),
       white_("", {1, 1}, ready({.width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}, .opaque = true}))
 {
+    prepareImageLibraries();
     glGenBuffers(1, &buffer_);
 }
 

@@ -34,4 +34,5 @@ until_logged 'host: showNativeAds' xdotool key Escape
 
 kill -TERM $game
 wait $game || fail "the game ended badly: $(cat "$scratch/log")"
+! grep 'cannot use' "$scratch/log" || fail "an asset could not be used"
 grep -q '"LevelPlay1": 1' "$scratch/brambleway/settings.json" || fail "the play was not saved"
