@@ -104,6 +104,9 @@ void Monkey::findLevelList()
         for (const char* image : kWaysOut)
             if (const Sprite* button = child_.visible(image))
                 game_.tap(child_.middleOf(button));
+        // Some popups of a level leave the top bar dead, and only the back key reaches the quit popup.
+        if (tries % 4 == 3 && game_.scene() != "MainScreen" && game_.scene() != "NewLevelScreen")
+            game_.back();
         game_.wait(0.5);
     }
 }
