@@ -2,6 +2,7 @@
 
 #include "engine/progress_bar.h"
 #include "state/game_state.h"
+#include "state/scene_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ protected:
     void waitForClock(float percent)
     {
         child.waitUntil("the clock", [percent] { return game.ProgressV == percent; });
+    }
+
+    void startAgain()
+    {
+        game.RSCENE_NO = 1;
+        engine().scenes.replace(CreateScene("MiniGame2"));
+        child.waitForScene("MiniGame2");
+        child.wait(kIntro);
     }
 
     int taps() const { return harness.recorder.count("sound", "Tap Button.mp3"); }
@@ -105,7 +114,7 @@ TEST_F(FindTheBone, TheLastTickDuringTheBonesFlightDoesNotFailTheGame)
     EXPECT_EQ(game.ProgressV, 0);
 }
 
-TEST_F(FindTheBone, TheClockIsKeptHalfWayButRewoundByAFailure)
+TEST_F(FindTheBone, AGameLeftHalfWayKeepsItsClockButOneThatEndedRewindsIt)
 {
     waitForClock(40);
     harness.back();
@@ -113,12 +122,27 @@ TEST_F(FindTheBone, TheClockIsKeptHalfWayButRewoundByAFailure)
     EXPECT_EQ(game.ProgressV, 40);
     child.tapOn("KVD_120621_Ad_PopupNoBtn.png");
     child.waitForScene("MiniGame2");
+    harness.back();
+    child.tapOn("KVD_120621_Ad_PopupYesBtn.png");
+    child.waitForScene("NewLevelScreen");
 
+    // The chooser in the garden would open it so.
+    startAgain();
+    EXPECT_EQ(bar(), 40);
     child.find(kFailText);
     child.wait(3.0);
     EXPECT_EQ(bar(), 100);
     EXPECT_EQ(game.ProgressV, 0);
     EXPECT_EQ(game.TimerV, 0);
+    harness.back();
+    child.tapOn("KVD_120621_Ad_PopupYesBtn.png");
+    child.waitForScene("NewLevelScreen");
+
+    startAgain();
+    EXPECT_EQ(bar(), 0);
+    child.wait(2.0);
+    EXPECT_FALSE(child.sees(kFailText));
+    EXPECT_EQ(game.ProgressV, 10);
 }
 
 } // namespace

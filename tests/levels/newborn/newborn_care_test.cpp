@@ -1,4 +1,5 @@
 #include "engine/label.h"
+#include "levels/newborn/common/clinic_props.h"
 #include "levels/newborn/newborn_care_steps.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +31,20 @@ protected:
     Player child{game, Manner::Careful};
     const Skeleton& puppy = child.skeleton("KVD_20419_puppy_Med");
 };
+
+TEST_F(NewbornCare, TheStethoscopeStopsShortOfTheTopWhileItsHeadFollowsTheFinger)
+{
+    const Hint hint = child.hint();
+    const Sprite* stethoscope = game.sprites("KVD_120621_V2UTool1.png").at(0);
+    child.press(hint.from);
+    child.slideTo({300, 1100});
+    EXPECT_EQ(stethoscope->position(), Vec2(300, 985));
+    // Held back or not, it listens wherever the finger brings its head.
+    child.slideTo(hint.to - Stethoscope::kTip);
+    child.lift();
+    child.wait(0.6);
+    EXPECT_EQ(stethoscope->position(), Vec2(601, 358));
+}
 
 TEST_F(NewbornCare, AfterTheReadingTheCreamTakesExactlyThreeSpots)
 {

@@ -83,13 +83,18 @@ TEST_F(SteppingStones, APerfectGameWinsWithEveryBone)
 
 TEST_F(SteppingStones, AJumpJustBeforeTheBlastNeitherScoresNorWins)
 {
-    for (const auto& [bones, bomb] : {std::pair{1, kLeft}, std::pair{32, kRight}}) {
-        gather(bones);
+    struct Escape {
+        int bones = 0;
+        Vec2 bomb{};
+        Vec2 away{}; ///< Onto a bone, or from stone 68 onto the last row.
+    };
+    for (const Escape& escape : {Escape{1, kLeft, kLeft}, Escape{32, kRight, kRight}}) {
+        gather(escape.bones);
         const std::vector<std::string> before = numbers();
-        harness.tap(bomb);
+        harness.tap(escape.bomb);
         child.wait(kHop);
         const int jumpsBefore = jumps();
-        harness.tap(kRight);
+        harness.tap(escape.away);
         ASSERT_EQ(jumps(), jumpsBefore + 1);
 
         child.wait(3.0);
