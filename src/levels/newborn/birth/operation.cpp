@@ -45,6 +45,12 @@ constexpr SpeechBubble kCurtainPlease{
     .anchor = {0.97, 0.07},
 };
 
+/// What `DropZone` waits in for each of the five taps; a tap lowers it by one, so none can come twice.
+constexpr int kCurtainTap = OpRearmed;
+constexpr int kCurtainBackTap = 250;
+constexpr int kCloseUpTap = 248;
+constexpr int kSecondPumpTap = 246;
+
 constexpr Vec2 kPaw{88, 756};
 constexpr Vec2 kTummy{392, 424};
 constexpr double kBarPerRub = 0.78;
@@ -122,16 +128,16 @@ Treatment<Operation> Operation::treatment() const
         {&Operation::fitCuff, {495, 461}, cuff.sprite, {45, 236}},
         {&Operation::pump, {608, 264}},
         {&Operation::drink, {380, 580}, bottle.sprite, {0, 236}},
-        {&Operation::drawCurtain, {55, 331}},
-        {&Operation::drawCurtainBack, {386, 331}},
-        {&Operation::lookCloser, {385, 322}},
+        {.effect = &Operation::drawCurtain, .target = {55, 331}, .tapState = kCurtainTap},
+        {.effect = &Operation::drawCurtainBack, .target = {386, 331}, .tapState = kCurtainBackTap},
+        {.effect = &Operation::lookCloser, .target = {385, 322}, .tapState = kCloseUpTap},
         {&Operation::listen, {389, 426}, stethoscope.sprite, Stethoscope::kTip},
         {&Operation::swab, {389, 426}, swabStick, {5, 189}, ToolUse::Rub, tincture},
         {&Operation::inject, kPaw, syringe.sprite, {0, 0}, ToolUse::Touch},
         {&Operation::soothe, kPaw, creamPad, {0, 0}, ToolUse::Touch, level.DropZone, injectionMark},
         {&Operation::wipeTummy, {394, 424}, towel, {0, 0}, ToolUse::Rub},
         {&Operation::fitSecondCuff, {667, 746}, secondCuff.sprite, {184, 261}},
-        {&Operation::pumpAgain, {651, 525}},
+        {.effect = &Operation::pumpAgain, .target = {651, 525}, .tapState = kSecondPumpTap},
         {&Operation::squeezeCream, kTummy, tube.sprite, CreamTube::kTip, ToolUse::Aim, level.DropZone, cream},
         {}, // The bare finger: see armCream.
         {&Operation::drawLine, kTummy, pen, {0, 0}, ToolUse::Touch, penLine},
@@ -160,6 +166,7 @@ void Operation::armCream()
     const auto fingerLifted = [this] {
         Gen.ClearInstruction(&level);
         level.loopSound.stop();
+        level.TipProbe->setPosition(ParkPos);
         level.armAfter(0.3, Stage::RubCreamIn);
     };
     level.carry({.onMove = fingerMoved, .onRelease = fingerLifted});
@@ -329,6 +336,7 @@ void Operation::rubCreamIn()
         return;
     rubbingDone();
     cream->setOpacity(0);
+    level.TipProbe->setPosition(ParkPos);
     level.burst(cream->position());
     armNext(0.3);
 }

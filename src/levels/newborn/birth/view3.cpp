@@ -24,7 +24,7 @@ std::unique_ptr<birth::SubScene> View3::makeSubScene()
 
 void View3::touchBegan(Vec2 point)
 {
-    if (!busy)
+    if (subScene && !busy)
         subScene->touchBegan(point);
 }
 

@@ -22,6 +22,8 @@ struct Treatment {
     ToolUse use = ToolUse::Aim;
     const Node* spot = nullptr;   ///< What the tool must meet and the hint leads to, if not `DropZone`.
     const Node* hintAt = nullptr; ///< Where the hint leads, if not to the spot.
+    /// For a tap: the state in which `DropZone` waits for it, which tells apart the taps of a level.
+    int tapState = OpArmed;
 };
 
 /// Carries the tool just picked from the tray. Let go too early, it flies back and the stage is armed again.
@@ -52,7 +54,7 @@ public:
         if (now_.tool) {
             tray_.arm((now_.hintAt ? now_.hintAt : spot())->position());
         } else {
-            level_.DropZone->setOpacity(OpArmed);
+            level_.DropZone->setOpacity(now_.tapState);
             Gen.SetScaleInstruction(&level_, now_.target);
         }
     }
@@ -61,7 +63,7 @@ public:
     {
         if (tray_.pick(point))
             carryFromTray(level_, tray_, now_.tool, now_.tip, [this] { toolMoved(); });
-        else if (level_.pick(level_.DropZone, point))
+        else if (!now_.tool && level_.pick(level_.DropZone, point, now_.tapState))
             (vet_.*now_.effect)();
     }
 
