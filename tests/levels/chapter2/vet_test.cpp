@@ -60,5 +60,26 @@ TEST_F(Vet, OneDragLaysOnePlasterAndTheXrayIsPointedOutInTheRaisedTray)
     EXPECT_TRUE(child.sees("WQF_250520_V4_Tool6.png"));
 }
 
+TEST_F(Vet, TheTraceTheCountAndTheClockRunBesideTheirWaits)
+{
+    // In one move, so that the drop comes at a known moment. Answers how long the next hint then takes.
+    const auto dropAsHinted = [&](Vec2 tip) {
+        const Hint shown = child.hint();
+        harness.down(shown.from);
+        harness.move(shown.to - tip);
+        const Seconds dropped = harness.time();
+        harness.up(shown.to - tip);
+        child.waitUntil("the next hint", [&] { return child.seesHint(); });
+        return harness.time() - dropped;
+    };
+    EXPECT_NEAR(dropAsHinted({0, 50}), 0.5 + 3.5 + 0.5 + 1.4, 0.05);
+    EXPECT_FALSE(harness.onScreen(harness.sprites("WQF_250520_V5_StethB.png").at(0)));
+    EXPECT_NEAR(dropAsHinted({109, 58}), 0.5 + 6.05 + 0.5 + 1.4, 0.05);
+
+    pluckAndDrip(child);
+    follow(child, 5);
+    EXPECT_NEAR(dropAsHinted({0, 0}), 0.5 + 0.5 + 2.0 + 0.5 + 0.2, 0.05); // The last plaster, and the clock.
+}
+
 } // namespace
 } // namespace bw

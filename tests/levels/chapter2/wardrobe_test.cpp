@@ -1,8 +1,11 @@
 #include "levels/chapter2/wardrobe_steps.h"
 #include "state/game_state.h"
 #include "state/scene_directory.h"
+#include "toolkit/sounds.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace bw::wardrobe {
 namespace {
@@ -196,6 +199,46 @@ TEST_F(Wardrobe, APopupOpenedWhileItShrinksCanStillBeAnswered)
     tapItem(child, 1, 4);
     answer(child, kYes);
     EXPECT_EQ(videosAskedFor(), 1);
+}
+
+/// The wardrobe as another puppy finds it.
+struct Puppy {
+    int number;
+    std::string_view skeleton; ///< Empty for one that has nothing to wear.
+    std::string_view outfitsButton;
+    std::string_view firstOutfit;
+};
+
+TEST(OtherPuppies, OnlyTheSecondFindsAWardrobeAndItHasItsOwnOutfits)
+{
+    for (const Puppy& puppy :
+         {Puppy{2, "WQF_250520_p_2_dress_up", "WQF_250520_V6_MBtn11.png", "WQF_250520_V6_Thum51.png"},
+          Puppy{3, "", "", ""}}) {
+        SCOPED_TRACE(puppy.number);
+        Harness harness{{.scene = "RView6"}};
+        Player child{harness, Manner::Careful};
+        game.CHARNO = puppy.number;
+        engine().scenes.replace(CreateScene("RView6"));
+        child.waitForScene("RView6");
+        child.wait(3.5);
+        EXPECT_TRUE(harness.sprites("WQF_250520_V6_MBtn1.png").empty());
+        const auto barks = std::ranges::count_if(harness.recorder.names("sound"), [](const std::string& sound) {
+            return sound.starts_with("WQF_250520_Dog");
+        });
+        EXPECT_EQ(barks, 1); // At 3 s, with or without a puppy.
+
+        if (puppy.skeleton.empty()) {
+            EXPECT_TRUE(harness.sprites("WQF_250520_V6_Panel.png").empty());
+            harness.tap({95, 114});
+            EXPECT_EQ(harness.recorder.count("sound", kTapSound), 0);
+        } else {
+            child.tapOn(puppy.outfitsButton);
+            child.wait(1.1);
+            child.tapOn(puppy.firstOutfit);
+            EXPECT_EQ(child.skeleton(puppy.skeleton).slotAlpha("D_1"), 1);
+        }
+        EXPECT_EQ(harness.recorder.names("missing"), std::vector<std::string>{});
+    }
 }
 
 } // namespace

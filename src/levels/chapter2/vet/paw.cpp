@@ -50,8 +50,9 @@ void Paw::swab()
     kit_.carry([this] {
         if (!level_.tipMeets(level_.DropZone))
             return;
+        // The wound fades with the lotion that is wiped away, a shade ahead of it.
+        pawInjury2_->setOpacity(pawDrop1_->opacity() - 4);
         kit_.wipe(pawDrop1_);
-        pawInjury2_->setOpacity(pawDrop1_->opacity() - 2);
     });
 }
 

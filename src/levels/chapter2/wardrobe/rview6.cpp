@@ -15,28 +15,66 @@ struct Category {
     std::string_view slots;
     int firstSlot = 1; ///< 0 where the puppy comes wearing something that has to come off.
     Vec2 burstAt{};
+    /// The second puppy's own pictures, where it has any.
+    std::string_view secondButton = {};
+    std::string_view secondThumbnails = {};
 };
 
 constexpr Category kCategories[] = {
-    {"WQF_250520_V6_MBtn1.png", 95, "WQF_250520_V6_Thum1%d.png", "D_%d", 0, {415, 520}},  // Outfits
+    {"WQF_250520_V6_MBtn1.png",
+     95,
+     "WQF_250520_V6_Thum1%d.png",
+     "D_%d",
+     0,
+     {415, 520},
+     "WQF_250520_V6_MBtn11.png",
+     "WQF_250520_V6_Thum5%d.png"},                                                        // Outfits
     {"WQF_250520_V6_MBtn2.png", 282, "WQF_250520_V6_Thum2%d.png", "S_%d", 0, {506, 342}}, // Shoes
     {"WQF_250520_V6_MBtn3.png", 472, "WQF_250520_V6_Thum3%d.png", "B_%d", 1, {572, 558}}, // Neckwear
     {"WQF_250520_V6_MBtn4.png", 662, "WQF_250520_V6_Thum4%d.png", "G_%d", 1, {576, 677}}, // Glasses
 };
 
+/// Only these two puppies have clothes to wear.
+constexpr int kFirstPuppy = 1;
+constexpr int kSecondPuppy = 2;
+
+std::string_view forThisPuppy(std::string_view first, std::string_view second)
+{
+    return game.CHARNO == kSecondPuppy && !second.empty() ? second : first;
+}
+
 } // namespace
 
 RView6::RView6() : ChapterLevel(6)
 {
+    if (dressPuppy) {
+        openWardrobe();
+        idling.start();
+    } else {
+        scheduleEvery("randAnim", 3.0, PlayChapterBark); // With no one to dress, only a bark is heard.
+    }
+    armSoon();
+}
+
+Skeleton* RView6::addPuppy()
+{
+    if (game.CHARNO != kFirstPuppy && game.CHARNO != kSecondPuppy)
+        return nullptr;
+    return Gen.GetSkeleton(this, numbered("WQF_250520_p_%d_dress_up", game.CHARNO), {435, 312}, "Idle_eb");
+}
+
+void RView6::openWardrobe()
+{
     for (const Category& category : kCategories) {
         dressPuppy->setSlotsAlpha(category.slots, 1, GarmentPanel::kItems, 0);
-        categoryButtons.push_back(Gen.GetSprite(this, category.button, {category.buttonX, 114 - game.ToolPosI5}));
+        categoryButtons.push_back(Gen.GetSprite(this, forThisPuppy(category.button, category.secondButton),
+                                                {category.buttonX, 114 - game.ToolPosI5}));
     }
-    for (std::size_t category = 0; category < std::size(kCategories); ++category)
-        categoryPanels.emplace_back(this, kCategories[category].thumbnails,
+    for (std::size_t category = 0; category < std::size(kCategories); ++category) {
+        const Category& garments = kCategories[category];
+        categoryPanels.emplace_back(this, forThisPuppy(garments.thumbnails, garments.secondThumbnails),
                                     [this, category](int item) { event(category, item); });
-    idling.start();
-    armSoon();
+    }
 }
 
 bool RView6::touchAboveTopBar(Vec2 point)

@@ -21,6 +21,9 @@ public:
     void onUserEarnedReward() override;
 
 private:
+    Skeleton* addPuppy();
+    void openWardrobe();
+
     bool touchAboveTopBar(Vec2 point) override;
     void touchBegan(Vec2 point) override;
 
@@ -35,8 +38,7 @@ private:
     // In drawing order.
     Sprite* background = Gen.GetSprite(this, "WQF_250520_V6_BG.png", kCentre);
     Sprite* shadow = Gen.GetSprite(this, "WQF_250520_V6_CharShade.png", {472, 355});
-    Skeleton* dressPuppy =
-        Gen.GetSkeleton(this, numbered("WQF_250520_p_%d_dress_up", game.CHARNO), {435, 312}, "Idle_eb");
+    Skeleton* dressPuppy = addPuppy(); ///< Null for a puppy that has no clothes, and then there is no wardrobe.
     std::vector<Sprite*> categoryButtons;
     std::vector<wardrobe::GarmentPanel> categoryPanels;
     wardrobe::VideoPopup videoPopup{*this};

@@ -30,7 +30,7 @@ void VideoPopup::open()
     stopMoving();
     videoPopup_->setOpacity(Asking);
     popupShade_->run(fadeIn(0.7));
-    videoPopup_->run(wait(0.2), PopupZoomIn());
+    videoPopup_->run(wait(0.2), PopupZoomIn(), become(Asking));
 }
 
 std::optional<VideoPopup::Answer> VideoPopup::answerAt(Vec2 point)
