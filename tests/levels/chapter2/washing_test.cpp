@@ -155,8 +155,11 @@ TEST_F(Washing, TheShowerWorksAtItsSprayAndFinishesOnce)
     squeezeShampoo(child);
     lather(child);
     joinPipes(child);
-    game.down(child.hint().from);
+    const Vec2 shower = child.hint().from;
     game.recorder.events.clear();
+    game.down(shower);
+    EXPECT_EQ(game.recorder.names("sound"),
+              (std::vector<std::string>{"WQF_250520_V2_ShowerSFX.mp3", "Tap Button.mp3"}));
     scrub(kBody, 3);
     EXPECT_EQ(slot("BodyBUbble"), 1);
 
