@@ -44,6 +44,16 @@ TEST_F(Feeding, ALaterFinishChangesNoKey)
     EXPECT_EQ(game.LEVEL_NO, 13);
 }
 
+TEST_F(Feeding, AWishIsShownForTheTwoSecondsOfItsSteps)
+{
+    const Sprite& bubble = sprite("WQF_250520_V3_ThinkPopup.png");
+    harness.wait(1.9);
+    EXPECT_GT(bubble.scale().x, 0.5);
+    harness.wait(0.1);
+    EXPECT_EQ(bubble.scale(), Vec2(0, 0));
+    EXPECT_EQ(harness.recorder.count("sound", "ZoomOut1.mp3"), 1);
+}
+
 TEST_F(Feeding, TheCapIsHintedAndTappedWhereItsOwnParentHasIt)
 {
     child.followHint();

@@ -36,6 +36,14 @@ protected:
             game.move(finger + Vec2{move % 2, 0});
     }
 
+    Seconds timeOf(std::string_view kind, std::string_view name) const
+    {
+        const auto& events = game.recorder.events;
+        const auto found =
+            std::ranges::find_if(events, [&](const Event& event) { return event.kind == kind && event.name == name; });
+        return found == events.end() ? -1 : found->time;
+    }
+
     Harness game{{.scene = "RView2"}};
     Player child{game, Manner::Careful};
 };
@@ -147,8 +155,11 @@ TEST_F(Washing, TheShowerWorksAtItsSprayAndFinishesOnce)
     squeezeShampoo(child);
     lather(child);
     joinPipes(child);
-    game.down(child.hint().from);
+    const Vec2 shower = child.hint().from;
     game.recorder.events.clear();
+    game.down(shower);
+    EXPECT_EQ(game.recorder.names("sound"),
+              (std::vector<std::string>{"WQF_250520_V2_ShowerSFX.mp3", "Tap Button.mp3"}));
     scrub(kBody, 3);
     EXPECT_EQ(slot("BodyBUbble"), 1);
 
@@ -159,6 +170,22 @@ TEST_F(Washing, TheShowerWorksAtItsSprayAndFinishesOnce)
     EXPECT_EQ(game.recorder.count("sound", "ZoomOut1.mp3"), 1);
     EXPECT_FALSE(looping("WQF_250520_V2_ShowerSFX.mp3"));
     EXPECT_EQ(std::ranges::count_if(game.sprites(kDrop), &Node::visible), 21);
+}
+
+TEST_F(Washing, TheCelebrationWaitsOneSecondOnceTheTowelIsBack)
+{
+    makeShampoo(child);
+    squeezeShampoo(child);
+    lather(child);
+    joinPipes(child);
+    rinse(child);
+    game.recorder.events.clear();
+    dry(child);
+    const Seconds lastWipe = timeOf("sound", "ZoomOut1.mp3");
+    child.find("UI_Next.png");
+    // The towel flies home in 0.5 s.
+    EXPECT_NEAR(timeOf("particle", "FullSComp.plist") - lastWipe, 1.5, 0.05);
+    EXPECT_NEAR(timeOf("sound", "Level Complete particle.mp3") - lastWipe, 1.5, 0.05);
 }
 
 } // namespace

@@ -150,8 +150,11 @@ Action Baking::cutPiece()
     Sprite* piece = trayBiscuits_[pieceCount_];
     return sequence(
         moveTo(0.5, level_.placeOf(piece)), levelSound(kCrackSound),
-        [piece] { piece->setImage("WQF_250520_R3OV_Biscuit2.png"); }, wait(0.5), cutter_.goHome(),
-        [this] { pieceDone(); });
+        [piece] {
+            piece->setImage("WQF_250520_R3OV_Biscuit2.png");
+            piece->setOpacity(OpArmed); // Cut, and waiting for the oven.
+        },
+        wait(0.5), cutter_.goHome(), [this] { pieceDone(); });
 }
 
 void Baking::pieceDone()

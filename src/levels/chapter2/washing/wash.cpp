@@ -60,7 +60,12 @@ void Wash::touch(Vec2 point)
 
 bool Wash::pick(Tool tool, Vec2 point)
 {
-    return level_.pick(tray_.toolButtons[tool], point, kArmedAs[tool]);
+    Sprite* button = tray_.toolButtons[tool];
+    if (level_.busy || button->opacity() != kArmedAs[tool] || !level_.touches(button, point))
+        return false;
+    if (tool == kShower)
+        level_.loopSound.start("WQF_250520_V2_ShowerSFX.mp3"); // The water is heard before the tap.
+    return level_.pick(button, point, kArmedAs[tool]);
 }
 
 void Wash::carry(Tool tool, std::string_view image, void (Wash::*onMove)())
@@ -128,7 +133,6 @@ void Wash::rubSponge()
 
 void Wash::takeShower()
 {
-    level_.loopSound.start("WQF_250520_V2_ShowerSFX.mp3");
     spray_ = showerHead->add<Particles>("WQF_250520_V2_ShowerPar.plist");
     spray_->setPosition({55, 1977});
     spray_->setZ(-1);
