@@ -38,6 +38,20 @@ TEST_F(Frame, ALoopSurvivesAPopupButNotTheLevel)
     EXPECT_TRUE(musicPlays());
 }
 
+TEST_F(Frame, StoppingASoundThatNeverStartedLeavesTheMusicAlone)
+{
+    const SoundId music = game.soundID;
+    LoopSound spare;
+    spare.stop();
+    level().loopSound.pause();
+    level().loopSound.stop();
+    level().run(SoundAction::create("chat.mp3", 0.5));
+    level().stopActions();
+    EXPECT_EQ(game.soundID, music);
+    EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(run.recorder.loops().size(), 1U);
+}
+
 TEST_F(Frame, APopupDueDuringAChangeOfSceneIsDroppedAndTheSoundComesBack)
 {
     run.tap(kLevelMenu);
@@ -62,6 +76,24 @@ TEST_F(Frame, TwoPopupsDueTogetherOpenOneAndTwoPopsCloseOne)
     engine().input.backKey();
     run.tap(kNo);
     EXPECT_EQ(run.scene(), "View2");
+}
+
+TEST_F(Frame, AWaitCutShortByTheBackKeyOpensItsPopupOnceTheFirstCloses)
+{
+    for (const auto& [button, popup] : {std::pair{kLevelMenu, "Ad_Popup"}, {kNewGame, "PopupLevelScreen"}}) {
+        run.tap(button);
+        run.back();
+        EXPECT_EQ(run.scene(), "Ad_Popup");
+        run.tap(kNo);
+        run.wait(1);
+        EXPECT_EQ(run.scene(), popup);
+        EXPECT_FALSE(musicPlays());
+        run.back();
+        if (run.scene() != "View2")
+            run.tap({703, 843});
+        EXPECT_EQ(run.scene(), "View2");
+        EXPECT_TRUE(musicPlays());
+    }
 }
 
 TEST_F(Frame, StayingJustAfterTappingAnotherLevelKeepsThePlaceInTheOrder)
