@@ -82,6 +82,22 @@ TEST(Home, TheBackKeyQuits)
     EXPECT_TRUE(engine().quitRequested());
 }
 
+TEST(Home, TheChannelButtonOpensTheConfiguredPageOnceItHasSettled)
+{
+    Harness run({.scene = "MainScreen"});
+    Player child(run, Manner::Careful);
+    game.MUSIC = 0;
+    run.wait(1);
+    for (const Seconds pause : {0.1, 0.5}) {
+        child.tapOn("Common_Channel_Button.png");
+        run.wait(pause);
+    }
+    child.tapOn("Common_Channel_Button.png");
+    EXPECT_EQ(run.recorder.names("url"), std::vector<std::string>(2, BRAMBLEWAY_CHANNEL_URL));
+    EXPECT_EQ(run.recorder.count("sound", "chat.mp3"), 2);
+    EXPECT_EQ(run.recorder.count("sound", "Other button.mp3"), 0);
+}
+
 TEST(LevelLists, ATapOpensTheLevelInThatSlotAndTakesItsBadge)
 {
     Harness run(
