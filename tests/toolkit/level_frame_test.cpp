@@ -38,6 +38,18 @@ TEST_F(Frame, ALoopSurvivesAPopupButNotTheLevel)
     EXPECT_TRUE(musicPlays());
 }
 
+TEST_F(Frame, ALevelChosenInThePopupTakesTheOldLevelsLoopAway)
+{
+    level().loopSound.start("KVD_120621_V2Babymusic.mp3");
+    run.tap(kNewGame);
+    child.waitForScene("PopupLevelScreen");
+    run.wait(0.5);
+    child.tapOn("ZE_LevelView_2.png");
+    child.waitForScene("View5");
+    EXPECT_EQ(run.recorder.loops(), std::vector<std::string>{"KVD_31719_UI_BackgroundSound.mp3"});
+    EXPECT_TRUE(musicPlays());
+}
+
 TEST_F(Frame, StoppingASoundThatNeverStartedLeavesTheMusicAlone)
 {
     const SoundId music = game.soundID;
@@ -57,9 +69,12 @@ TEST_F(Frame, APopupDueDuringAChangeOfSceneIsDroppedAndTheSoundComesBack)
     run.tap(kLevelMenu);
     EXPECT_FALSE(musicPlays());
     LevelFrame::GoToNextLevel();
+    run.recorder.events.clear();
     child.waitForScene("LoadingScreen");
+    run.wait(0.5);
     EXPECT_EQ(engine().scenes.depth(), 1U);
     EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(run.recorder.count("host", "isIconLoaded"), 0); // Nor did the popup ask for its advert.
 }
 
 TEST_F(Frame, TwoPopupsDueTogetherOpenOneAndTwoPopsCloseOne)
