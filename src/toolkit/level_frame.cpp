@@ -28,6 +28,8 @@ LevelFrame::LevelFrame(const FrameSetup& setup)
     }
     ApplyI5Squeeze(this, setup.toolOffset, setup.buttonOffset);
     StartBannerRefresh(this);
+    if (setup.family != FrameFamily::FirstChapter)
+        setTag(kLevelLayerTag);
     if (!setup.screenName.empty())
         engine().host.reportScreen(std::string(setup.screenName));
     CreateTopBar();

@@ -18,6 +18,9 @@ enum class FrameFamily {
     SecondChapter, ///< Like the first, but outside the level order, with endings of its own.
 };
 
+/// Marks the layer of a salon or second-chapter level.
+inline constexpr int kLevelLayerTag = 1000;
+
 struct FrameSetup {
     FrameFamily family = FrameFamily::FirstChapter;
     std::string_view screenName; ///< For analytics; empty reports none.

@@ -30,6 +30,24 @@ TEST(Launch, FitsTheDesignToTheScreen)
     EXPECT_EQ(run.sprites("UI_Level.png").at(0)->position(), Vec2(60, 950));
 }
 
+TEST(Launch, ALevelOpenedByNameStandsWhereATapWouldHaveLeftIt)
+{
+    {
+        const Harness run(
+            {.scene = "View5", .host = {.levelOrder = {"2", "1", "3", "4", "5", "6", "7", "8", "9", "10"}}});
+        EXPECT_EQ(game.LEVEL_NO, 2);
+        EXPECT_EQ(game.CURRENTLEVEL, 1);
+        EXPECT_EQ(game.RSCENE_NO, 1);
+        EXPECT_EQ(game.RemoteLevelPos[1], 2);
+        EXPECT_TRUE(engine().settings.getBool("MAINLEVEL7_OPEN"));
+        EXPECT_EQ(run.recorder.loops(), std::vector<std::string>{"KVD_31719_UI_BackgroundSound.mp3"});
+    }
+    const Harness unlisted({.scene = "RView1"});
+    EXPECT_EQ(game.LEVEL_NO, 0);
+    EXPECT_EQ(game.CURRENTLEVEL, 0);
+    EXPECT_EQ(game.RemoteLevelPos[10], 10);
+}
+
 TEST(Splash, WaitsAMinuteForAnInterstitialThatNeverComes)
 {
     for (const auto& [answer, length] : {std::pair{"YES", 5.95}, {"NO", 60.0}}) {
@@ -62,6 +80,22 @@ TEST(Home, TheBackKeyQuits)
     Harness run({.scene = "MainScreen"});
     run.back();
     EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST(Home, TheChannelButtonOpensTheConfiguredPageOnceItHasSettled)
+{
+    Harness run({.scene = "MainScreen"});
+    Player child(run, Manner::Careful);
+    game.MUSIC = 0;
+    run.wait(1);
+    for (const Seconds pause : {0.1, 0.5}) {
+        child.tapOn("Common_Channel_Button.png");
+        run.wait(pause);
+    }
+    child.tapOn("Common_Channel_Button.png");
+    EXPECT_EQ(run.recorder.names("url"), std::vector<std::string>(2, BRAMBLEWAY_CHANNEL_URL));
+    EXPECT_EQ(run.recorder.count("sound", "chat.mp3"), 2);
+    EXPECT_EQ(run.recorder.count("sound", "Other button.mp3"), 0);
 }
 
 TEST(LevelLists, ATapOpensTheLevelInThatSlotAndTakesItsBadge)

@@ -38,14 +38,43 @@ TEST_F(Frame, ALoopSurvivesAPopupButNotTheLevel)
     EXPECT_TRUE(musicPlays());
 }
 
+TEST_F(Frame, ALevelChosenInThePopupTakesTheOldLevelsLoopAway)
+{
+    level().loopSound.start("KVD_120621_V2Babymusic.mp3");
+    run.tap(kNewGame);
+    child.waitForScene("PopupLevelScreen");
+    run.wait(0.5);
+    child.tapOn("ZE_LevelView_2.png");
+    child.waitForScene("View5");
+    EXPECT_EQ(run.recorder.loops(), std::vector<std::string>{"KVD_31719_UI_BackgroundSound.mp3"});
+    EXPECT_TRUE(musicPlays());
+}
+
+TEST_F(Frame, StoppingASoundThatNeverStartedLeavesTheMusicAlone)
+{
+    const SoundId music = game.soundID;
+    LoopSound spare;
+    spare.stop();
+    level().loopSound.pause();
+    level().loopSound.stop();
+    level().run(SoundAction::create("chat.mp3", 0.5));
+    level().stopActions();
+    EXPECT_EQ(game.soundID, music);
+    EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(run.recorder.loops().size(), 1U);
+}
+
 TEST_F(Frame, APopupDueDuringAChangeOfSceneIsDroppedAndTheSoundComesBack)
 {
     run.tap(kLevelMenu);
     EXPECT_FALSE(musicPlays());
     LevelFrame::GoToNextLevel();
+    run.recorder.events.clear();
     child.waitForScene("LoadingScreen");
+    run.wait(0.5);
     EXPECT_EQ(engine().scenes.depth(), 1U);
     EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(run.recorder.count("host", "isIconLoaded"), 0); // Nor did the popup ask for its advert.
 }
 
 TEST_F(Frame, TwoPopupsDueTogetherOpenOneAndTwoPopsCloseOne)
@@ -62,6 +91,24 @@ TEST_F(Frame, TwoPopupsDueTogetherOpenOneAndTwoPopsCloseOne)
     engine().input.backKey();
     run.tap(kNo);
     EXPECT_EQ(run.scene(), "View2");
+}
+
+TEST_F(Frame, AWaitCutShortByTheBackKeyOpensItsPopupOnceTheFirstCloses)
+{
+    for (const auto& [button, popup] : {std::pair{kLevelMenu, "Ad_Popup"}, {kNewGame, "PopupLevelScreen"}}) {
+        run.tap(button);
+        run.back();
+        EXPECT_EQ(run.scene(), "Ad_Popup");
+        run.tap(kNo);
+        run.wait(1);
+        EXPECT_EQ(run.scene(), popup);
+        EXPECT_FALSE(musicPlays());
+        run.back();
+        if (run.scene() != "View2")
+            run.tap({703, 843});
+        EXPECT_EQ(run.scene(), "View2");
+        EXPECT_TRUE(musicPlays());
+    }
 }
 
 TEST_F(Frame, StayingJustAfterTappingAnotherLevelKeepsThePlaceInTheOrder)
