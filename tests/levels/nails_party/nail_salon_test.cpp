@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace bw::nail_salon {
@@ -98,6 +99,18 @@ TEST_F(NailSalon, NoNailOpensUnderTheQuestion)
     child.wait(2);
     EXPECT_FALSE(child.sees("NA_Apply_All_Nail.png"));
     EXPECT_FALSE(decorating());
+}
+
+TEST_F(NailSalon, WhereTheTwoAnswersOverlapOnlyTheNailJustDecoratedChanges)
+{
+    fileNails();
+    paintNail(1, kBlue);
+    // On the corner of the close button that lies over the button for all nails.
+    game.tap({560, 650});
+    child.wait(1);
+    ASSERT_FALSE(child.sees("NA_Apply_All_Nail.png"));
+    const std::vector<Sprite*> polished = game.sprites("NA_Popup_Use_2_1.png");
+    EXPECT_EQ(std::ranges::count_if(polished, [&](const Sprite* nail) { return game.onScreen(nail); }), 2);
 }
 
 TEST_F(NailSalon, TheLevelCannotEndWhileANailIsOpenOrOpening)

@@ -122,6 +122,7 @@ void HairStyling::blowDry()
     salon.hideHands();
     if (salon.barPercent() <= 99)
         return salon.fillBar(1);
+    salon.fillBarToTheTop();
     putDown();
     dryer->run(flyHome(), [this] { salon.ProgressBarOut(); });
     salon.sparkle(kCrown, 0.1);

@@ -32,6 +32,7 @@ public:
     void ProgressBarCome() const;
     void ProgressBarOut() const;
     void fillBar(double percent) const { side_.bar->gain(percent); }
+    void fillBarToTheTop() const { side_.bar->setPercent(100); }
     float barPercent() const { return side_.bar->percent(); }
 
     void pointAt(int index, const Node* target, Seconds delay = 0) const;

@@ -19,6 +19,14 @@ PartyDecoration::PartyDecoration() : SalonLevel({.hintZ = 20})
     caps.begin();
 }
 
+ProgressBar* PartyDecoration::addSideBarFill(Sprite* back)
+{
+    ProgressBar* bar = Gen.GetVerticalProgress(back, "Progressbar_Top.png", {8, 2});
+    bar->setMidpoint({1, 0});
+    bar->setAnchor({0.1, 0});
+    return bar;
+}
+
 void PartyDecoration::touchBegan(Vec2 point)
 {
     if (busy)

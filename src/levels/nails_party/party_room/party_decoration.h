@@ -34,6 +34,13 @@ private:
     Sprite* birthdayText = Gen.GetSprite(this, "TQB_Brithday_Text.png", {384, 800}, {.scale = 0, .z = 5});
     Sprite* hText = Gen.GetSprite(this, "TQB_H_Text.png", {384, 760}, {.scale = 0, .z = 5});
     party::Hammer hammer{*this, cake.sprite(), [this] { balloons.HammerParticleMethod(); }};
+    // The room keeps these and never shows them: the shape stays hidden, and the bar off the screen.
+    Sprite* whiteShape =
+        Gen.GetSprite(this, "TQB_White_Shape.png", {399, 233 - game.ToolPosI5}, {.z = 3, .visible = false});
+    Sprite* progressBack = Gen.GetSprite(this, "Progressbar_Back.png", {-200, 464}, {.z = 1});
+    ProgressBar* progressBar = addSideBarFill(progressBack);
+
+    static ProgressBar* addSideBarFill(Sprite* back);
 };
 
 } // namespace bw
