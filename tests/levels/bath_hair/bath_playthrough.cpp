@@ -67,6 +67,16 @@ float barPercent(const Player& child)
     return dynamic_cast<const ProgressBar&>(*child.game.sprites("KVD_120621_CMNPBMid2.png").front()).percent();
 }
 
+void undress(Player& child)
+{
+    // The hand shows only the hat; the shirt and the socks follow it.
+    child.followHint();
+    for (const Vec2 cloth : {Vec2{250, 310}, Vec2{250, 150}}) {
+        child.watch(1.3, "into the basket");
+        child.drag(cloth, {631, 234});
+    }
+}
+
 void doLaundry(Player& child)
 {
     const auto followHints = [&child](int count) {
@@ -74,13 +84,7 @@ void doLaundry(Player& child)
             child.followHint();
     };
 
-    // The hand shows only the hat; the shirt and the socks follow it.
-    child.followHint();
-    for (const Vec2 cloth : {Vec2{250, 310}, Vec2{250, 150}}) {
-        child.watch(1.3, "into the basket");
-        child.drag(cloth, {631, 234});
-    }
-
+    undress(child);
     tapAsHinted(child); // The machine's button.
     tapAsHinted(child); // Its door.
     followHints(3);

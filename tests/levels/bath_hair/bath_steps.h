@@ -7,6 +7,8 @@ namespace bw::bath {
 
 float barPercent(const Player& child);
 
+/// Takes the three clothes off the puppy and into the basket.
+void undress(Player& child);
 void doLaundry(Player& child);
 /// Taps one of the four decoration buttons, and waits for its panel.
 void openPanel(Player& child, std::string_view button);

@@ -26,10 +26,17 @@ protected:
     Player child{game, Manner::Careful};
 };
 
-TEST_F(Bath, SurvivesATapOnTheHatInAnyStepOfItsOpening)
+TEST_F(Bath, TheClothesWaitOutTheFirstSecondAndSurviveATapInAnyStepOfIt)
 {
-    for (int step = 0; step < 70; step += 2)
-        game.tap({257, 662});
+    constexpr Vec2 kHat{257, 662};
+    const Skeleton& puppy = child.skeleton("NA_dog_1");
+    int step = 0;
+    for (; step < 58; step += 2)
+        game.tap(kHat);
+    EXPECT_EQ(puppy.slotAlpha("Cloth_1"), 1);
+    EXPECT_EQ(game.recorder.count("sound", "button_touch.mp3"), 0);
+    for (; step < 70; step += 2)
+        game.tap(kHat);
     game.wait(1.0);
     EXPECT_NO_THROW(doLaundry(child));
 }

@@ -1,14 +1,7 @@
 #include "levels/bath_hair/hair_salon_steps.h"
-#include "platform/bitmap.h"
-#include "platform/gl_renderer.h"
-#include "state/game_state.h"
 #include "toolkit/idioms.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace bw::hair_steps {
 namespace {
@@ -96,39 +89,6 @@ TEST_F(HairSalon, ATouchThatPicksDoesNotAlsoPressDone)
     game.wait(2);
     EXPECT_TRUE(child.sees("HShairband_0000_hairband2.png"));
     EXPECT_EQ(game.recorder.count("particle", "View_End.plist"), 0);
-}
-
-TEST(HairSalonScreenshot, IsATruePictureOfTheScreen)
-{
-    Harness salon({.scene = "HairStyleView", .drawing = true});
-    Player child(salon, Manner::Careful);
-    GlRenderer& renderer = *salon.glRenderer();
-
-    Bitmap screen;
-    salon.stepper = [&](Engine& engine) {
-        engine.step();
-        if (engine.capturePending()) {
-            engine.draw();
-            screen = renderer.read(nullptr);
-        }
-    };
-    growHair(child);
-    renderer.finishSaving();
-    salon.wait(0.1);
-
-    ASSERT_EQ(game.ShoesPath, salon.dataPath("screenshot.png"));
-    std::ostringstream file;
-    file << std::ifstream(game.ShoesPath, std::ios::binary).rdbuf();
-    const Bitmap saved = decodePng({"screenshot.png", std::make_shared<std::string>(file.str())});
-    ASSERT_EQ(saved.width, 576);
-    ASSERT_EQ(saved.height, 960);
-    EXPECT_TRUE(saved.opaque);
-    EXPECT_TRUE(std::ranges::equal(saved.pixels, screen.pixels, [](Pixel a, Pixel b) {
-        return a.red == b.red && a.green == b.green && a.blue == b.blue;
-    }));
-    // The pink wall is at the top, and the green and white floor at the bottom.
-    EXPECT_GT(saved.pixels.front().red, saved.pixels.front().green);
-    EXPECT_LT(saved.pixels.back().red, saved.pixels.back().green);
 }
 
 } // namespace

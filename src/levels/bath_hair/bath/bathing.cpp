@@ -80,7 +80,9 @@ void Bathing::addPaw()
     pawLayer_->setScale(0);
     Gen.GetSprite(pawLayer_, "paw_bgbathn.png", kCentre);
     Gen.GetSprite(pawLayer_, "paw_handbathn.png", {403, 563});
-    Gen.GetSprite(pawLayer_, "Pawbathn_1.png", {384, 276});
+    // The first and the fifth puppy have golden paws, the others darker ones.
+    const bool goldenPaw = game.which_puppy == 1 || game.which_puppy == 5;
+    Gen.GetSprite(pawLayer_, goldenPaw ? "Pawbathn_1.png" : "Pawbathn_2.png", {384, 276});
     pawDirt_ = addNumbered(pawLayer_, "paw_dust_0%dbathn.png", std::vector(7, kPawPad));
     thinkCloud_ = Gen.GetSprite(&frame_, "paw_think_cloudbathn.png", {557, 806}, {.scale = 0, .anchor = {0.1, 0}});
 }

@@ -77,11 +77,12 @@ void BubbleGame::tap(Vec2 point)
 {
     if (!bubbleGameOn_)
         return;
-    for (Sprite* bubble : pinkBubbles_)
-        if (pop(bubble, point))
+    // The newest first, since they are drawn over the older ones.
+    for (auto bubble = pinkBubbles_.rbegin(); bubble != pinkBubbles_.rend(); ++bubble)
+        if (pop(*bubble, point))
             popPink(point);
-    for (Sprite* bubble : blackBubbles_) {
-        if (pop(bubble, point)) {
+    for (auto bubble = blackBubbles_.rbegin(); bubble != blackBubbles_.rend(); ++bubble) {
+        if (pop(*bubble, point)) {
             PlaySalonSound("no.mp3");
             sideBar_.bar->gain(-kBubbleWorth);
         }
