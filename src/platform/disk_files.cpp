@@ -10,15 +10,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The size and the bytes come from one opening, so that a file replaced meanwhile is read whole, old or new.
 std::optional<std::string> readWhole(const fs::path& path)
 {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error)
+    if (!fs::is_regular_file(path, error))
         return std::nullopt;
-    std::string contents(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(contents.data(), static_cast<std::streamsize>(size)))
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+    if (size < 0)
+        return std::nullopt;
+    std::string contents(static_cast<std::size_t>(size), '\0');
+    if (!file.seekg(0) || !file.read(contents.data(), size))
         return std::nullopt;
     return contents;
 }
