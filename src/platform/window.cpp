@@ -90,8 +90,12 @@ void Window::open(const WindowOptions& options)
     shape_ = (options.size ? *options.size : phoneThatFitsTheDisplay()).extent();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(shape_.x), static_cast<int>(shape_.y), flags);
+    // Without a window manager to ask, only a window of the display's size fills it.
+    SDL_Rect area{0, 0, static_cast<int>(shape_.x), static_cast<int>(shape_.y)};
+    if (options.fullscreen)
+        SDL_GetDisplayBounds(0, &area);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     if (!window_)
         fail("cannot open a window");
     context_ = SDL_GL_CreateContext(window_);
