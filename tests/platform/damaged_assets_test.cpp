@@ -46,7 +46,8 @@ TEST(DamagedAssets, EachGivesOneLogLineAndAStandIn)
 TEST(DamagedAssets, AnAbsentOneGivesOneLogLineAndAStandInThatCanBeTapped)
 {
     Sandbox box;
-    const std::string absent[] = {"No such picture.png", "No such dog.atlas", "No such burst.plist", "No such bark.mp3"};
+    const std::string absent[] = {"No such picture.png", "No such dog.atlas", "No such burst.plist",
+                                  "No such bark.mp3"};
     for (int use = 0; use < 2; ++use) {
         const Sprite* picture = box.layer().add<Sprite>("No such picture.png");
         EXPECT_EQ(picture->size(), Size(100, 100));
