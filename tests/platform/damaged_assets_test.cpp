@@ -50,7 +50,7 @@ TEST(DamagedAssets, AnAbsentOneGivesOneLogLineAndAStandInThatCanBeTapped)
                                   "No such bark.mp3"};
     for (int use = 0; use < 2; ++use) {
         const Sprite* picture = box.layer().add<Sprite>("No such picture.png");
-        EXPECT_EQ(picture->size(), Size(100, 100));
+        EXPECT_EQ(picture->size(), (Size{100, 100}));
         auto* dog = box.layer().add<Skeleton>("No such dog");
         dog->loop("Idle");
         dog->setSlotAlpha("eyes", 0.5);
