@@ -59,7 +59,7 @@ void check(const Options& options)
         throw std::runtime_error(fmt::format("there is no scene called {}; see --list-scenes", options.scene));
     if (!options.size.empty() && !parseSize(options.size))
         throw std::runtime_error(fmt::format("--size wants WxH, such as 576x960, not {}", options.size));
-    if (!fs::is_directory(options.assets) || fs::is_empty(options.assets))
+    if (!holdsAssetPack(options.assets))
         throw std::runtime_error(fmt::format("there is no asset pack in {}", options.assets));
 }
 

@@ -60,6 +60,12 @@ fs::path defaultPackFolder()
     return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "assets";
 }
 
+bool holdsAssetPack(const fs::path& folder)
+{
+    std::error_code error;
+    return fs::is_regular_file(folder / "arial.ttf", error);
+}
+
 DiskFiles::DiskFiles(fs::path pack, fs::path data) : pack_(std::move(pack)), data_(std::move(data)) {}
 
 std::optional<std::string> DiskFiles::readAsset(const std::string& name)

@@ -29,4 +29,7 @@ bool writeAtomically(const std::filesystem::path& path, std::string_view content
 /// The pack that the build puts beside the folder of the running program.
 std::filesystem::path defaultPackFolder();
 
+/// Whether the folder looks like an asset pack: every pack has the font that the labels use.
+bool holdsAssetPack(const std::filesystem::path& folder);
+
 } // namespace bw

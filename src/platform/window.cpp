@@ -54,6 +54,9 @@ Window::Window(const WindowOptions& options)
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be reached then, and trying it would print a line of its own before ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("no display");
@@ -87,8 +90,12 @@ void Window::open(const WindowOptions& options)
     shape_ = (options.size ? *options.size : phoneThatFitsTheDisplay()).extent();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(shape_.x), static_cast<int>(shape_.y), flags);
+    // Without a window manager to ask, only a window of the display's size fills it.
+    SDL_Rect area{0, 0, static_cast<int>(shape_.x), static_cast<int>(shape_.y)};
+    if (options.fullscreen)
+        SDL_GetDisplayBounds(0, &area);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
     if (!window_)
         fail("cannot open a window");
     context_ = SDL_GL_CreateContext(window_);

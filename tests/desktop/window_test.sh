@@ -11,16 +11,18 @@ until_logged() {
     local line=$1
     shift
     for _ in {1..400}; do
-        grep -q "$line" "$scratch/log" && return
+        grep -qs "$line" "$scratch/log" && return
         "${@:-true}"
         sleep 0.3
     done
     fail "the game never logged '$line': $(cat "$scratch/log")"
 }
 
-# At a point of a squeezed scene, in a window that has bars of $margin at its sides.
-margin=0
-click() { xdotool mousemove --window "$window" $((margin + $1 * 240 / 768)) $(((1153 - $2) * 400 / 1280)) click 1; }
+# At a point of a squeezed scene, shown $width by $height in a window that has bars of $margin at its sides.
+width=240 height=400 margin=0
+click() {
+    xdotool mousemove --window "$window" $((margin + $1 * width / 768)) $(((1153 - $2) * height / 1280)) click 1
+}
 
 until_logged 'screen MainScreen'
 window=$(xdotool search --name '^Brambleway$')
@@ -36,3 +38,14 @@ kill -TERM $game
 wait $game || fail "the game ended badly: $(cat "$scratch/log")"
 ! grep 'cannot use' "$scratch/log" || fail "an asset could not be used"
 grep -q '"LevelPlay1": 1' "$scratch/brambleway/settings.json" || fail "the play was not saved"
+
+# Full screen, the phone's shape sits between bars.
+SDL_AUDIODRIVER=dummy "$build/bin/brambleway" --verbose --fullscreen --scene MainScreen --data "$scratch" 2>"$scratch/log" &
+game=$!
+until_logged 'screen MainScreen'
+window=$(xdotool search --name '^Brambleway$')
+[[ $(xdotool getwindowgeometry "$window") == *'Geometry: 640x600'* ]] || fail "not full screen"
+width=360 height=600 margin=140
+until_logged 'host: showRectangleBanner 1' click 250 200
+kill -TERM $game
+wait $game || fail "the game ended badly: $(cat "$scratch/log")"

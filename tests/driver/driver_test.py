@@ -9,11 +9,11 @@ from pathlib import Path
 
 from PIL import Image
 
-DRIVER = Path(sys.argv.pop(1)) / "bin" / "brambleway-drive"
+DRIVER = Path(sys.argv.pop(1)).resolve() / "bin" / "brambleway-drive"
 
 
-def drive(*lines):
-    command = [DRIVER, "--scene", "View2", "--seed", "7", "--size", "300x500"]
+def drive(*lines, options=("--scene", "View2")):
+    command = [DRIVER, *options, "--seed", "7", "--size", "300x500"]
     output = subprocess.run(command, input="\n".join(lines), capture_output=True, text=True, check=True).stdout
     return [json.loads(line) for line in output.splitlines()]
 
@@ -31,6 +31,32 @@ class Driver(unittest.TestCase):
         mother = next(node for node in state["nodes"] if node.get("skeleton") == "KVD_20419_mom_clinic")
         self.assertEqual(mother["slots"]["D_1"], 1)
         self.assertEqual({event["kind"] for event in events["events"]}, {"sound", "stop", "host", "particle"})
+
+    def test_every_kind_of_event_and_node_is_described(self):
+        start, first, _, later, _, home = drive("state", "events", "wait 7", "events", "tap 86 36", "events", options=())
+        self.assertEqual(start["loops"], ["KVD_31719_UI_BackgroundSound.mp3"])
+        self.assertIsInstance(start["live"], int)
+        of = lambda kind, field: [node[field] for node in start["nodes"] if node["kind"] == kind]  # noqa: E731
+        self.assertIn("%", of("label", "text"))
+        self.assertEqual(of("bar", "percent"), [0])
+        self.assertEqual(of("skeleton", "animation"), ["Random_2"])
+
+        events = first["events"] + later["events"] + home["events"]
+        described = {(event["kind"], event["name"]): event for event in events}
+        self.assertEqual(described["store", "MAINLEVEL1_OPEN"]["value"], True)
+        self.assertEqual(described["sound", "KVD_31719_UI_BackgroundSound.mp3"]["loop"], True)
+        self.assertEqual(described["host", "Show_Level_call"]["args"], [0])
+        self.assertIn(("screen", "MainScreen"), described)
+        self.assertIn("url", [kind for kind, _ in described])
+
+        with tempfile.TemporaryDirectory() as pack:
+            for asset in DRIVER.parents[1].joinpath("assets").iterdir():
+                if asset.name != "KVD_120621_LoadBG.png":
+                    Path(pack, asset.name).symlink_to(asset)
+            state, events = drive("state", "events", options=("--assets", pack))
+            self.assertIn("KVD_120621_LoadBG.png", [node["image"] for node in state["nodes"]])
+            missing = [event["name"] for event in events["events"] if event["kind"] == "missing"]
+            self.assertEqual(missing, ["KVD_120621_LoadBG.png"])
 
     def test_no_time_passes_in_the_background(self):
         *_, state = drive("background", "wait 5", "foreground", "reward earned", "back", "state")

@@ -41,8 +41,11 @@ TEST(Settings, ReachTheDiskWithoutAFlush)
     for (const auto& occasion : occasions) {
         Sandbox box;
         box.engine.settings.set("LevelPlay1", 3);
+        box.engine.settings.set("FirstTimeRateUs", true);
         occasion(box);
-        EXPECT_EQ(Settings(box.files, box.recorder).getInt("LevelPlay1"), 3);
+        const Settings reread(box.files, box.recorder);
+        EXPECT_EQ(reread.getInt("LevelPlay1"), 3);
+        EXPECT_TRUE(reread.getBool("FirstTimeRateUs"));
     }
 }
 

@@ -43,6 +43,26 @@ TEST(DamagedAssets, EachGivesOneLogLineAndAStandIn)
     }
 }
 
+TEST(DamagedAssets, AnAbsentOneGivesOneLogLineAndAStandInThatCanBeTapped)
+{
+    Sandbox box;
+    const std::string absent[] = {"No such picture.png", "No such dog.atlas", "No such burst.plist",
+                                  "No such bark.mp3"};
+    for (int use = 0; use < 2; ++use) {
+        const Sprite* picture = box.layer().add<Sprite>("No such picture.png");
+        EXPECT_EQ(picture->size(), (Size{100, 100}));
+        auto* dog = box.layer().add<Skeleton>("No such dog");
+        dog->loop("Idle");
+        dog->setSlotAlpha("eyes", 0.5);
+        box.layer().add<Particles>("No such burst.plist");
+        EXPECT_GT(box.engine.audio.play("No such bark.mp3"), kNoSound);
+        box.steps(5);
+    }
+    ASSERT_EQ(box.log.lines.size(), std::size(absent));
+    for (std::size_t line = 0; line < std::size(absent); ++line)
+        EXPECT_NE(box.log.lines[line].find(absent[line]), std::string::npos) << box.log.lines[line];
+}
+
 TEST(DamagedAssets, NoNameLeadsOutsideThePack)
 {
     Sandbox box;

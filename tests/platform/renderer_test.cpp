@@ -83,6 +83,25 @@ TEST_F(Pixels, SpritesFlipTintAndBlendInOrder)
     expectQuarters({kDark, {0, 0, 64, 255}, {0, 200, 0, 255}, {128, 100, 0, 255}});
 }
 
+TEST_F(Pixels, HalfClearPixelsAreBlendedPremultiplied)
+{
+    const Bitmap glass{.width = 1, .height = 1, .pixels = {{255, 0, 0, 128}}};
+    savePng(glass, box.files.dataPath("glass.png"));
+    box.files.overlay["glass.png"] = *box.files.readData("glass.png");
+    auto* pane = layer.add<Sprite>("glass.png");
+    pane->setScale(400);
+    const Pixel overDark{128, 0, 0, 255};
+    expectQuarters({overDark, overDark, overDark, overDark});
+
+    RenderTarget target({100, 100});
+    const auto flag = std::make_shared<Sprite>("flag.png");
+    flag->setPosition({50, 50});
+    target.draw(*flag);
+    target.draw(*pane);
+    const Pixel overClear{128, 0, 0, 128};
+    expectQuarters({kRed, overClear, {128, 0, 127, 255}, overClear}, target.texture().get());
+}
+
 TEST_F(Pixels, ABarFillsFromItsMidpoint)
 {
     auto* bar = addFlag<ProgressBar>(layer);

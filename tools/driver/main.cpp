@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         command.parse(argc, argv);
         if (!bw::parseSize(size))
             throw std::runtime_error("--size wants WxH, such as 576x960, not " + size);
-        if (!std::filesystem::is_directory(options.assets))
+        if (!bw::holdsAssetPack(options.assets))
             throw std::runtime_error("there is no asset pack in " + options.assets);
         options.size = *bw::parseSize(size);
         bw::Harness game(options);
