@@ -158,6 +158,9 @@ void GlRenderer::draw(const Quad& quad)
     if (quad.alpha <= 0 || quad.area.empty() || !hull(quad.transform, quad.area).meets(world_))
         return;
     GlTexture& texture = quad.texture ? static_cast<GlTexture&>(*quad.texture) : white_;
+    const float unitsPerTexel = quad.area.width / std::abs(quad.source.width * texture.size().width);
+    if (glm::length(Vec2{quad.transform[0]}) * unitsPerTexel * pixelsPerUnit_ < 0.4F)
+        texture.wantMipmaps();
     if (!texture.upload())
         return;
 
@@ -167,10 +170,6 @@ void GlRenderer::draw(const Quad& quad)
         return;
     const Rect area = remap(inked, quad.source, quad.area);
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
-
-    const float unitsPerTexel = quad.area.width / std::abs(quad.source.width * texture.size().width);
-    if (glm::length(Vec2{quad.transform[0]}) * unitsPerTexel * pixelsPerUnit_ < 0.4F)
-        texture.wantMipmaps();
 
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
     if (hidesWhatIsBehind && clip_.depth == 0 && coversAll(quad.transform, area, world_)) {

@@ -5,6 +5,34 @@
 #include <utility>
 
 namespace bw {
+namespace {
+
+/// Half the size in each direction, each pixel the mean of the two by two that it stands for. An odd last row or
+/// column is left out, as the GPU's own do.
+Bitmap halved(const Bitmap& from)
+{
+    Bitmap half{.width = std::max(1, from.width / 2), .height = std::max(1, from.height / 2)};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
+    const auto row = [&](int y) { return from.pixels.data() + static_cast<std::ptrdiff_t>(y) * from.width; };
+    const int right = from.width > 1 ? 1 : 0;
+    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
+    Pixel* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* top = row(2 * y);
+        const Pixel* bottom = row(std::min(2 * y + 1, from.height - 1));
+        for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
+            const Pixel &p = top[0], &q = top[right], &r = bottom[0], &s = bottom[right];
+            *out++ = {mean(p.red, q.red, r.red, s.red), mean(p.green, q.green, r.green, s.green),
+                      mean(p.blue, q.blue, r.blue, s.blue), mean(p.alpha, q.alpha, r.alpha, s.alpha)};
+        }
+    }
+    return half;
+}
+
+/// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
+constexpr int kAlwaysMipmapped = 256 * 256;
+
+} // namespace
 
 GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap)
     : Texture(std::move(name), size), waiting_(std::move(bitmap))
@@ -41,8 +69,11 @@ bool GlTexture::upload()
         const Bitmap& bitmap = waiting->get();
         ink_ = bitmap.ink;
         opaque_ = bitmap.opaque;
-        if (!bitmap.pixels.empty())
+        if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
+            if (std::exchange(wantsMipmaps_, false) || bitmap.width * bitmap.height <= kAlwaysMipmapped)
+                uploadMipmaps(bitmap);
+        }
     }
     return id_ != 0;
 }
@@ -57,6 +88,20 @@ void GlTexture::bind(bool smooth)
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
+}
+
+// Made here rather than by the GPU: a software GPU takes a tenth of a second to make its first ones.
+void GlTexture::uploadMipmaps(const Bitmap& bitmap)
+{
+    const Bitmap* larger = &bitmap;
+    Bitmap level;
+    for (GLint number = 1; larger->width > 1 || larger->height > 1; ++number) {
+        level = halved(*larger); // Read whole before it is replaced.
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+        larger = &level;
+    }
+    hasMipmaps_ = glGetError() == GL_NO_ERROR;
 }
 
 void GlTexture::create(int width, int height, const Pixel* pixels)

@@ -35,7 +35,8 @@ public:
     GlTexture& operator=(const GlTexture&) = delete;
     ~GlTexture() override;
 
-    /// Must come before the rest. Answers whether there is anything to draw.
+    /// Must come before the rest, and after `wantMipmaps` if the first drawing is small. Answers whether there is
+    /// anything to draw.
     bool upload();
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
@@ -47,6 +48,7 @@ public:
 
 private:
     void create(int width, int height, const Pixel* pixels);
+    void uploadMipmaps(const Bitmap& bitmap);
 
     std::shared_ptr<LazyBitmap> waiting_;
     Rect ink_{0, 0, 1, 1};

@@ -102,6 +102,23 @@ TEST_F(Pixels, HalfClearPixelsAreBlendedPremultiplied)
     expectQuarters({kRed, overClear, {128, 0, 127, 255}, overClear}, target.texture().get());
 }
 
+TEST_F(Pixels, APictureFirstDrawnSmallIsDrawnFromItsSmallerCopies)
+{
+    // One blue column in eight. Drawn at an eighth of its size, the copy that the GPU reads mixes the eight, while
+    // the full picture alone would give red.
+    Bitmap stripes{.width = 512, .height = 512};
+    for (int i = 0; i < 512 * 512; ++i)
+        stripes.pixels.push_back(i % 8 == 7 ? kBlue : kRed);
+    savePng(stripes, box.files.dataPath("stripes.png"));
+    box.files.overlay["stripes.png"] = *box.files.readData("stripes.png");
+    auto* picture = layer.add<Sprite>("stripes.png");
+    picture->setPosition({50, 50});
+    picture->setScale(0.125F);
+    box.engine.draw();
+    const Pixel got = renderer.read(nullptr).pixels[50 * 100 + 50];
+    EXPECT_TRUE(alike(got, {224, 0, 32, 255})) << +got.red << " " << +got.green << " " << +got.blue;
+}
+
 TEST_F(Pixels, ABarFillsFromItsMidpoint)
 {
     auto* bar = addFlag<ProgressBar>(layer);
