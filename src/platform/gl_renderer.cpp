@@ -116,14 +116,15 @@ GlRenderer::~GlRenderer()
 
 TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
 {
-    auto bitmap = std::make_shared<LazyBitmap>([png] { return decodePng(png); });
+    const auto decode = [png] { return decodePng(png); };
+    auto bitmap = std::make_shared<LazyBitmap>(decode);
     if (decodingAhead_) {
         decoders_[nextDecoder_++ % decoders_.size()].give([wanted = std::weak_ptr(bitmap)] {
             if (const std::shared_ptr<LazyBitmap> stillWanted = wanted.lock())
                 stillWanted->get();
         });
     }
-    return std::make_shared<GlTexture>(png.name, size, std::move(bitmap));
+    return std::make_shared<GlTexture>(png.name, size, std::move(bitmap), decode);
 }
 
 TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, const TextStyle& style)
@@ -163,6 +164,8 @@ void GlRenderer::draw(const Quad& quad)
         texture.wantMipmaps();
     if (!texture.upload())
         return;
+    if (std::function<void()> chore = texture.mipmapChore())
+        decoders_[nextDecoder_++ % decoders_.size()].give(std::move(chore));
 
     // Many pictures are screen-sized canvases with little on them: fill only where there is ink.
     const Rect inked = unflipped(quad.source).overlap(texture.ink());

@@ -29,13 +29,22 @@ Bitmap halved(const Bitmap& from)
     return half;
 }
 
+/// Every smaller copy, down to one pixel.
+std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
+{
+    std::vector<Bitmap> levels;
+    for (const Bitmap* larger = &bitmap; larger->width > 1 || larger->height > 1; larger = &levels.back())
+        levels.push_back(halved(*larger));
+    return levels;
+}
+
 /// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
 constexpr int kAlwaysMipmapped = 256 * 256;
 
 } // namespace
 
-GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap)
-    : Texture(std::move(name), size), waiting_(std::move(bitmap))
+GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake)
+    : Texture(std::move(name), size), waiting_(std::move(bitmap)), remake_(std::move(remake))
 {
 }
 
@@ -72,7 +81,7 @@ bool GlTexture::upload()
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (std::exchange(wantsMipmaps_, false) || bitmap.width * bitmap.height <= kAlwaysMipmapped)
-                uploadMipmaps(bitmap);
+                uploadMipmaps(mipmapsOf(bitmap));
         }
     }
     return id_ != 0;
@@ -80,28 +89,45 @@ bool GlTexture::upload()
 
 void GlTexture::bind(bool smooth)
 {
-    glBindTexture(GL_TEXTURE_2D, id_);
-    if (std::exchange(wantsMipmaps_, false) && !hasMipmaps_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        hasMipmaps_ = glGetError() == GL_NO_ERROR;
+    if (late_ && late_->done.load(std::memory_order_acquire)) {
+        if (!late_->levels.empty())
+            uploadMipmaps(late_->levels);
+        late_ = nullptr;
     }
+    glBindTexture(GL_TEXTURE_2D, id_);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-// Made here rather than by the GPU: a software GPU takes a tenth of a second to make its first ones.
-void GlTexture::uploadMipmaps(const Bitmap& bitmap)
+// Made here rather than by the GPU: a software GPU takes a tenth of a second over its first ones.
+void GlTexture::uploadMipmaps(const std::vector<Bitmap>& levels)
 {
-    const Bitmap* larger = &bitmap;
-    Bitmap level;
-    for (GLint number = 1; larger->width > 1 || larger->height > 1; ++number) {
-        level = halved(*larger); // Read whole before it is replaced.
-        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glBindTexture(GL_TEXTURE_2D, id_);
+    GLint number = 0;
+    for (const Bitmap& level : levels)
+        glTexImage2D(GL_TEXTURE_2D, ++number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
-        larger = &level;
-    }
     hasMipmaps_ = glGetError() == GL_NO_ERROR;
+    remake_ = nullptr;
+}
+
+std::function<void()> GlTexture::mipmapChore()
+{
+    if (!wantsMipmaps_ || hasMipmaps_ || late_ || !remake_ || waiting_)
+        return nullptr;
+    late_ = std::make_shared<LateMipmaps>();
+    return [wanted = std::weak_ptr(late_), remake = std::exchange(remake_, nullptr)] {
+        if (wanted.expired())
+            return;
+        std::vector<Bitmap> levels;
+        if (const Bitmap picture = remake(); !picture.pixels.empty())
+            levels = mipmapsOf(picture);
+        if (const std::shared_ptr<LateMipmaps> late = wanted.lock()) {
+            late->levels = std::move(levels);
+            late->done.store(true, std::memory_order_release);
+        }
+    };
 }
 
 void GlTexture::create(int width, int height, const Pixel* pixels)

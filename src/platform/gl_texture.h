@@ -5,7 +5,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <vector>
 
 namespace bw {
 
@@ -26,9 +29,16 @@ private:
     Bitmap bitmap_;
 };
 
+/// The smaller copies of a picture, from level 1 down, made on another thread.
+struct LateMipmaps {
+    std::vector<Bitmap> levels;
+    std::atomic<bool> done = false;
+};
+
 class GlTexture final : public Texture {
 public:
-    GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap);
+    /// `remake` decodes the picture again, should its smaller copies be wanted after it has gone to the GPU.
+    GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake = {});
     /// A transparent render target with a stencil.
     explicit GlTexture(Size size);
     GlTexture(const GlTexture&) = delete;
@@ -42,15 +52,19 @@ public:
     bool opaque() const { return opaque_; }
     GLuint framebuffer() const { return framebuffer_; }
 
-    /// From now on it is drawn from smaller copies where that looks better, if the GPU can make them.
+    /// From now on it is drawn from smaller copies where that looks better. Those of a picture that went to the GPU
+    /// without them are made by the chore that `mipmapChore` hands out once, and used once it is done.
     void wantMipmaps() { wantsMipmaps_ = framebuffer_ == 0; }
+    std::function<void()> mipmapChore();
     void bind(bool smooth);
 
 private:
     void create(int width, int height, const Pixel* pixels);
-    void uploadMipmaps(const Bitmap& bitmap);
+    void uploadMipmaps(const std::vector<Bitmap>& levels);
 
     std::shared_ptr<LazyBitmap> waiting_;
+    std::function<Bitmap()> remake_;
+    std::shared_ptr<LateMipmaps> late_;
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
     bool wantsMipmaps_ = false;
