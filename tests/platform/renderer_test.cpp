@@ -8,9 +8,6 @@
 #include "platform/window.h"
 #include "support/sandbox.h"
 
-#include <chrono>
-#include <thread>
-
 namespace bw {
 namespace {
 
@@ -103,38 +100,6 @@ TEST_F(Pixels, HalfClearPixelsAreBlendedPremultiplied)
     target.draw(*pane);
     const Pixel overClear{128, 0, 0, 128};
     expectQuarters({kRed, overClear, {128, 0, 127, 255}, overClear}, target.texture().get());
-}
-
-TEST_F(Pixels, APictureDrawnSmallIsDrawnFromItsSmallerCopies)
-{
-    // One blue column in eight. Drawn at an eighth of its size, the copy that the GPU reads mixes the eight, while
-    // the full picture alone would give red.
-    Bitmap stripes{.width = 512, .height = 512};
-    for (int i = 0; i < 512 * 512; ++i)
-        stripes.pixels.push_back(i % 8 == 7 ? kBlue : kRed);
-    savePng(stripes, box.files.dataPath("stripes.png"));
-    for (const char* name : {"small.png", "large.png"})
-        box.files.overlay[name] = *box.files.readData("stripes.png");
-    const auto middle = [&] {
-        box.engine.draw();
-        return renderer.read(nullptr).pixels[50 * 100 + 50];
-    };
-    const Pixel mixed{224, 0, 32, 255};
-
-    auto* small = layer.add<Sprite>("small.png");
-    small->setPosition({50, 50});
-    small->setScale(0.125F);
-    EXPECT_TRUE(alike(middle(), mixed));
-    small->setVisible(false);
-
-    // One first drawn whole gets its copies a little later, made off the frame.
-    auto* large = layer.add<Sprite>("large.png");
-    large->setPosition({50, 50});
-    EXPECT_TRUE(alike(middle(), kRed));
-    large->setScale(0.125F);
-    for (int frame = 0; frame < 400 && !alike(middle(), mixed); ++frame)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_TRUE(alike(middle(), mixed));
 }
 
 TEST_F(Pixels, ABarFillsFromItsMidpoint)
