@@ -160,17 +160,40 @@ Typesetter::~Typesetter()
     TTF_Quit();
 }
 
-Typesetter::Line Typesetter::set(const AssetFile& font, const std::string& text, const TextStyle& style)
+Typesetter::Face* Typesetter::sized(const AssetFile& font, const TextStyle& style)
 {
     std::unique_ptr<Face>& face = faces_[font.name];
     if (!face)
         face = std::make_unique<Face>(font);
     if (!face->handle || TTF_SetFontSize(face->handle, static_cast<int>(style.size)) != 0)
-        return {};
+        return nullptr;
+    return face.get();
+}
 
-    Surface line = renderLine(face->handle, text, style.color, 0);
+Size Typesetter::measure(const AssetFile& font, const std::string& text, const TextStyle& style)
+{
+    const Face* face = sized(font, style);
+    int width = 0;
+    int height = 0;
+    if (!face || text.empty())
+        return {};
+    TTF_Font* handle = face->handle;
+    TTF_SetFontOutline(handle, std::max(0, style.outlineWidth));
+    if (TTF_SizeUTF8(handle, text.c_str(), &width, &height) != 0)
+        return {};
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Typesetter::Line Typesetter::set(const AssetFile& font, const std::string& text, const TextStyle& style)
+{
+    const Face* face = sized(font, style);
+    if (!face)
+        return {};
+    TTF_Font* handle = face->handle;
+
+    Surface line = renderLine(handle, text, style.color, 0);
     if (line && style.outlineWidth > 0) {
-        Surface outlined = renderLine(face->handle, text, style.outlineColor, style.outlineWidth);
+        Surface outlined = renderLine(handle, text, style.outlineColor, style.outlineWidth);
         SDL_Rect inside{style.outlineWidth, style.outlineWidth, 0, 0};
         SDL_BlitSurface(line.get(), nullptr, outlined.get(), &inside);
         line = std::move(outlined);

@@ -45,9 +45,14 @@ public:
     ~Typesetter();
 
     Line set(const AssetFile& font, const std::string& text, const TextStyle& style);
+    /// The size that `set` would give, at a fraction of its cost.
+    Size measure(const AssetFile& font, const std::string& text, const TextStyle& style);
 
 private:
     struct Face;
+
+    /// The face at the style's size, or null.
+    Face* sized(const AssetFile& font, const TextStyle& style);
 
     std::map<std::string, std::unique_ptr<Face>> faces_;
 };

@@ -129,8 +129,13 @@ TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
 
 TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, const TextStyle& style)
 {
-    Typesetter::Line line = typesetter_.set(font, text, style);
-    return std::make_shared<GlTexture>("", line.size, ready(std::move(line.bitmap)));
+    // Measured now and drawn when first shown, so that a label that changes every step costs the step little.
+    const Size size = typesetter_.measure(font, text, style);
+    auto draw = [this, font, text, style] {
+        Typesetter::Line line = typesetter_.set(font, text, style);
+        return std::move(line.bitmap);
+    };
+    return std::make_shared<GlTexture>("", size, std::make_shared<LazyBitmap>(draw));
 }
 
 void GlRenderer::beginScreen(Size design)
