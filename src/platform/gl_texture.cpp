@@ -80,8 +80,10 @@ bool GlTexture::upload()
         opaque_ = bitmap.opaque;
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
-            if (std::exchange(wantsMipmaps_, false) || bitmap.width * bitmap.height <= kAlwaysMipmapped)
+            if (bitmap.width * bitmap.height <= kAlwaysMipmapped)
                 uploadMipmaps(mipmapsOf(bitmap));
+            else if (std::exchange(wantsMipmaps_, false))
+                chore_ = orderMipmaps([waiting] { return waiting->get(); });
         }
     }
     return id_ != 0;
@@ -114,15 +116,22 @@ void GlTexture::uploadMipmaps(const std::vector<Bitmap>& levels)
 
 std::function<void()> GlTexture::mipmapChore()
 {
+    if (chore_)
+        return std::exchange(chore_, nullptr);
     if (!wantsMipmaps_ || hasMipmaps_ || late_ || !remake_ || waiting_)
         return nullptr;
+    return orderMipmaps(std::exchange(remake_, nullptr));
+}
+
+std::function<void()> GlTexture::orderMipmaps(std::function<Bitmap()> picture)
+{
     late_ = std::make_shared<LateMipmaps>();
-    return [wanted = std::weak_ptr(late_), remake = std::exchange(remake_, nullptr)] {
+    return [wanted = std::weak_ptr(late_), picture = std::move(picture)] {
         if (wanted.expired())
             return;
         std::vector<Bitmap> levels;
-        if (const Bitmap picture = remake(); !picture.pixels.empty())
-            levels = mipmapsOf(picture);
+        if (const Bitmap whole = picture(); !whole.pixels.empty())
+            levels = mipmapsOf(whole);
         if (const std::shared_ptr<LateMipmaps> late = wanted.lock()) {
             late->levels = std::move(levels);
             late->done.store(true, std::memory_order_release);

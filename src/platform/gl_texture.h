@@ -52,8 +52,8 @@ public:
     bool opaque() const { return opaque_; }
     GLuint framebuffer() const { return framebuffer_; }
 
-    /// From now on it is drawn from smaller copies where that looks better. Those of a picture that went to the GPU
-    /// without them are made by the chore that `mipmapChore` hands out once, and used once it is done.
+    /// From now on it is drawn from smaller copies where that looks better. Those of a large picture are made by the
+    /// chore that `mipmapChore` hands out once, and used once it is done; until then it is drawn from the whole.
     void wantMipmaps() { wantsMipmaps_ = framebuffer_ == 0; }
     std::function<void()> mipmapChore();
     void bind(bool smooth);
@@ -61,10 +61,12 @@ public:
 private:
     void create(int width, int height, const Pixel* pixels);
     void uploadMipmaps(const std::vector<Bitmap>& levels);
+    std::function<void()> orderMipmaps(std::function<Bitmap()> picture);
 
     std::shared_ptr<LazyBitmap> waiting_;
     std::function<Bitmap()> remake_;
     std::shared_ptr<LateMipmaps> late_;
+    std::function<void()> chore_; ///< Ordered at the first upload, for the renderer to hand to a thread.
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
     bool wantsMipmaps_ = false;
