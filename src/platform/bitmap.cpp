@@ -94,9 +94,8 @@ Bitmap toBitmap(Surface surface)
     return bitmap;
 }
 
-Surface renderLine(TTF_Font* font, const std::string& text, Color color, int outline)
+Surface renderLine(TTF_Font* font, const std::string& text, Color color)
 {
-    TTF_SetFontOutline(font, outline);
     return Surface(TTF_RenderUTF8_Blended(font, text.c_str(), {color.red, color.green, color.blue, 255}));
 }
 
@@ -145,8 +144,25 @@ struct Typesetter::Face {
     Face& operator=(const Face&) = delete;
     ~Face() { TTF_CloseFont(handle); }
 
+    // Each change empties the face's glyph cache, so only real changes are made.
+    bool setSize(int points)
+    {
+        if (points != size && TTF_SetFontSize(handle, points) != 0)
+            return false;
+        size = points;
+        return true;
+    }
+    void setOutline(int width)
+    {
+        if (width != outline)
+            TTF_SetFontOutline(handle, width);
+        outline = width;
+    }
+
     AssetFile file; ///< FreeType goes on reading from it.
     TTF_Font* handle;
+    int size = 30;
+    int outline = 0;
 };
 
 Typesetter::Typesetter()
@@ -165,35 +181,35 @@ Typesetter::Face* Typesetter::sized(const AssetFile& font, const TextStyle& styl
     std::unique_ptr<Face>& face = faces_[font.name];
     if (!face)
         face = std::make_unique<Face>(font);
-    if (!face->handle || TTF_SetFontSize(face->handle, static_cast<int>(style.size)) != 0)
+    if (!face->handle || !face->setSize(static_cast<int>(style.size)))
         return nullptr;
     return face.get();
 }
 
 Size Typesetter::measure(const AssetFile& font, const std::string& text, const TextStyle& style)
 {
-    const Face* face = sized(font, style);
+    Face* face = sized(font, style);
     int width = 0;
     int height = 0;
     if (!face || text.empty())
         return {};
-    TTF_Font* handle = face->handle;
-    TTF_SetFontOutline(handle, std::max(0, style.outlineWidth));
-    if (TTF_SizeUTF8(handle, text.c_str(), &width, &height) != 0)
+    face->setOutline(std::max(0, style.outlineWidth));
+    if (TTF_SizeUTF8(face->handle, text.c_str(), &width, &height) != 0)
         return {};
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 Typesetter::Line Typesetter::set(const AssetFile& font, const std::string& text, const TextStyle& style)
 {
-    const Face* face = sized(font, style);
+    Face* face = sized(font, style);
     if (!face)
         return {};
-    TTF_Font* handle = face->handle;
 
-    Surface line = renderLine(handle, text, style.color, 0);
+    face->setOutline(0);
+    Surface line = renderLine(face->handle, text, style.color);
     if (line && style.outlineWidth > 0) {
-        Surface outlined = renderLine(handle, text, style.outlineColor, style.outlineWidth);
+        face->setOutline(style.outlineWidth);
+        Surface outlined = renderLine(face->handle, text, style.outlineColor);
         SDL_Rect inside{style.outlineWidth, style.outlineWidth, 0, 0};
         SDL_BlitSurface(line.get(), nullptr, outlined.get(), &inside);
         line = std::move(outlined);
