@@ -28,6 +28,10 @@ struct Bitmap {
 /// Call once before any other thread decodes or saves.
 void prepareImageLibraries();
 
+/// Every smaller copy that a GPU draws a picture from when it is shown small, each half the last in each direction
+/// and down to one pixel: the means of two by two, an odd last row or column left out.
+std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
+
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);
 bool savePng(Bitmap bitmap, const std::string& path);

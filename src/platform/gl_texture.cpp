@@ -7,37 +7,6 @@
 namespace bw {
 namespace {
 
-/// Half the size in each direction, each pixel the mean of the two by two that it stands for. An odd last row or
-/// column is left out, as the GPU's own do.
-Bitmap halved(const Bitmap& from)
-{
-    Bitmap half{.width = std::max(1, from.width / 2), .height = std::max(1, from.height / 2)};
-    half.pixels.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height));
-    const auto row = [&](int y) { return from.pixels.data() + static_cast<std::ptrdiff_t>(y) * from.width; };
-    const int right = from.width > 1 ? 1 : 0;
-    const auto mean = [](int a, int b, int c, int d) { return static_cast<std::uint8_t>((a + b + c + d + 2) / 4); };
-    Pixel* out = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const Pixel* top = row(2 * y);
-        const Pixel* bottom = row(std::min(2 * y + 1, from.height - 1));
-        for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
-            const Pixel &p = top[0], &q = top[right], &r = bottom[0], &s = bottom[right];
-            *out++ = {mean(p.red, q.red, r.red, s.red), mean(p.green, q.green, r.green, s.green),
-                      mean(p.blue, q.blue, r.blue, s.blue), mean(p.alpha, q.alpha, r.alpha, s.alpha)};
-        }
-    }
-    return half;
-}
-
-/// Every smaller copy, down to one pixel.
-std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
-{
-    std::vector<Bitmap> levels;
-    for (const Bitmap* larger = &bitmap; larger->width > 1 || larger->height > 1; larger = &levels.back())
-        levels.push_back(halved(*larger));
-    return levels;
-}
-
 /// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
 constexpr int kAlwaysMipmapped = 256 * 256;
 
