@@ -51,8 +51,8 @@ bool GlTexture::upload()
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped)
                 uploadMipmaps(mipmapsOf(bitmap));
-            else if (std::exchange(wantsMipmaps_, false))
-                chore_ = orderMipmaps([waiting] { return waiting->get(); });
+            else if (wantsMipmaps_)
+                remake_ = [waiting] { return waiting->get(); }; // Already decoded: the copies come from it.
         }
     }
     return id_ != 0;
@@ -85,17 +85,10 @@ void GlTexture::uploadMipmaps(const std::vector<Bitmap>& levels)
 
 std::function<void()> GlTexture::mipmapChore()
 {
-    if (chore_)
-        return std::exchange(chore_, nullptr);
     if (!wantsMipmaps_ || hasMipmaps_ || late_ || !remake_ || waiting_)
         return nullptr;
-    return orderMipmaps(std::exchange(remake_, nullptr));
-}
-
-std::function<void()> GlTexture::orderMipmaps(std::function<Bitmap()> picture)
-{
     late_ = std::make_shared<LateMipmaps>();
-    return [wanted = std::weak_ptr(late_), picture = std::move(picture)] {
+    return [wanted = std::weak_ptr(late_), picture = std::exchange(remake_, nullptr)] {
         if (wanted.expired())
             return;
         std::vector<Bitmap> levels;

@@ -37,7 +37,7 @@ struct LateMipmaps {
 
 class GlTexture final : public Texture {
 public:
-    /// `remake` decodes the picture again, should its smaller copies be wanted after it has gone to the GPU.
+    /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU.
     GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake = {});
     /// A transparent render target with a stencil.
     explicit GlTexture(Size size);
@@ -61,12 +61,10 @@ public:
 private:
     void create(int width, int height, const Pixel* pixels);
     void uploadMipmaps(const std::vector<Bitmap>& levels);
-    std::function<void()> orderMipmaps(std::function<Bitmap()> picture);
 
     std::shared_ptr<LazyBitmap> waiting_;
     std::function<Bitmap()> remake_;
     std::shared_ptr<LateMipmaps> late_;
-    std::function<void()> chore_; ///< Ordered at the first upload, for the renderer to hand to a thread.
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
     bool wantsMipmaps_ = false;
