@@ -115,9 +115,14 @@ void LevelFrame::track(const Touch& touch)
     previousTouchPoint_ = fromWorld(touch.previous);
 }
 
+bool LevelFrame::canPick(const Node* node, Vec2 point, int armed) const
+{
+    return !busy && node->opacity() == armed && touches(node, point);
+}
+
 bool LevelFrame::pick(Node* node, Vec2 point, int armed)
 {
-    if (busy || node->opacity() != armed || !touches(node, point))
+    if (!canPick(node, point, armed))
         return false;
     PlayUiSound(kTapSound);
     Gen.ClearInstruction(this);

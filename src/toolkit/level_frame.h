@@ -51,6 +51,8 @@ public:
     /// If the level is not busy and the point is on the node in state `armed`, takes it: tap sound, no more
     /// hint, the next lower state, and busy. The node may stand in a tray or a popup.
     bool pick(Node* node, Vec2 point, int armed = OpArmed);
+    /// Whether `pick` would take it.
+    bool canPick(const Node* node, Vec2 point, int armed = OpArmed) const;
     /// Whether the point is on the node's box, wherever in the level that stands.
     bool touches(const Node* node, Vec2 point) const;
     /// The node's position in the layer's space.

@@ -61,7 +61,7 @@ void Wash::touch(Vec2 point)
 bool Wash::pick(Tool tool, Vec2 point)
 {
     Sprite* button = tray_.toolButtons[tool];
-    if (level_.busy || button->opacity() != kArmedAs[tool] || !level_.touches(button, point))
+    if (!level_.canPick(button, point, kArmedAs[tool]))
         return false;
     if (tool == kShower)
         level_.loopSound.start("WQF_250520_V2_ShowerSFX.mp3"); // The water is heard before the tap.
