@@ -149,8 +149,8 @@ TEST_F(Touches, OneFingerMakesAtMostOneMoveAStep)
     input.fingerMoved({99, 99}, 2);
     input.fingerUp({99, 99}, 2);
     steps(5);
-    EXPECT_EQ(listener->latest.previous, Vec2(5, 5));
-    EXPECT_EQ(listener->latest.location, Vec2(7, 7));
+    EXPECT_EQ(listener->latest.previous, TouchPoint(5, 5));
+    EXPECT_EQ(listener->latest.location, TouchPoint(7, 7));
 
     // A popup must not leave the tool hanging in the level beneath it.
     engine.scenes.push(makeScene<Layer>("popup"));
