@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -55,6 +56,19 @@ public:
 private:
     std::istringstream stream_;
 };
+
+/// A shot replaces only a picture: a regular file, or nothing, in a folder that is already there. A device, a pipe or a
+/// link at that name stays as it is, and no folder is made.
+void checkShotFile(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw std::invalid_argument(file.string() + " is not a regular file");
+    if (!fs::is_directory(fs::absolute(file, error).parent_path(), error))
+        throw std::invalid_argument("there is no folder for " + file.string());
+}
 
 Json describe(const Harness& game, const Node& node)
 {
@@ -166,7 +180,9 @@ Json carryOut(Harness& game, Words words)
     } else if (command == "reward") {
         game.reward(rewardEvent(words));
     } else if (command == "shot") {
-        if (const std::string file = words.rest("FILE"); !game.shot(file))
+        const std::string file = words.rest("FILE");
+        checkShotFile(file);
+        if (!game.shot(file))
             throw std::invalid_argument("cannot write " + file);
     } else {
         throw std::invalid_argument("there is no command " + command);
