@@ -1,7 +1,7 @@
 // All that libbrambleway.so exports. The host starts, frames and stops the game on its drawing thread, with an
 // OpenGL ES 2 context current. Touches, the back key, the lifecycle and the rewarded-video events may come from any
-// thread. A call on the wrong thread, or from inside a host method that the game called, is turned away with a line
-// in the log: the game is in the middle of something there, and going on would pull it from under itself.
+// thread. A call on the wrong thread, or from inside a host method that the game is calling, is turned away with a
+// line in the log: going on would change the game under the call that is still running.
 #include "android/jni_host.h"
 #include "app/app_delegate.h"
 #include "bridge/pluvex.h"
@@ -13,6 +13,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <random>
@@ -25,7 +26,7 @@ namespace {
 /// As Android's MotionEvent numbers them.
 enum TouchAction { Down = 0, Up = 1, Move = 2, Cancel = 3, PointerDown = 5, PointerUp = 6 };
 
-/// Larger than any screen, and small enough that no sum of pixels overflows.
+/// Far beyond any screen, and within what OpenGL ES draws.
 constexpr int kLargestSide = 16384;
 
 struct HostedGame;
@@ -152,8 +153,9 @@ std::optional<std::string> unusable(const std::string& pack, const std::string& 
 {
     if (pack.empty() || !holdsAssetPack(pack))
         return fmt::format("there is no asset pack in \"{}\"", pack);
-    if (data.empty())
-        return "it was given no data folder";
+    // A relative folder would be the process's working folder, wherever that is.
+    if (!std::filesystem::path(data).is_absolute())
+        return fmt::format("the data folder \"{}\" is not a full path", data);
     if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide)
         return fmt::format("a frame of {}x{} cannot be drawn", width, height);
     return std::nullopt;

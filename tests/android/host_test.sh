@@ -25,4 +25,4 @@ for native in frame stop start; do
     expect 1 "the host called $native() on another thread than the game's drawing thread"
     expect 4 "the host called $native() from inside the game's call to it"
 done
-expect 11 "the game cannot start:"
+expect 12 "the game cannot start:"

@@ -133,21 +133,23 @@ public final class HostTest {
     /** Android delivers touches and the lifecycle on its UI thread, and a host may forget to hand them over. */
     private static void takesInputAndLifecycleFromAnyThread() throws InterruptedException {
         start("MainScreen");
-        Thread ui = new Thread(() -> {
+        final long end = System.nanoTime() + 1_000_000_000L;
+        Thread touches = new Thread(() -> {
             final int[] gesture = {0, 2, 2, 3};
-            long end = System.nanoTime() + 1_000_000_000L;
-            for (int round = 0; System.nanoTime() < end; ++round) {
+            for (int round = 0; System.nanoTime() < end; ++round)
                 Game.touch(gesture[round % gesture.length], 0, WIDTH / 2f, HEIGHT / 2f);
-                if (round % 20 == 0) {
-                    Game.pause();
-                    Game.resume();
-                }
-            }
             Game.touch(3, 0, 0, 0);
         });
-        ui.start();
-        while (ui.isAlive())
-            check(Game.frame(clock += FIVE_STEPS / 5), "the game runs while another thread sends input");
+        Thread lifecycle = new Thread(() -> {
+            while (System.nanoTime() < end) {
+                Game.pause();
+                Game.resume();
+            }
+        });
+        touches.start();
+        lifecycle.start();
+        while (touches.isAlive() || lifecycle.isAlive())
+            check(Game.frame(clock += FIVE_STEPS), "the game runs while other threads send input");
         play(2);
         fromAnotherThread(() -> tap(250, 200));
         play(4);
@@ -214,7 +216,7 @@ public final class HostTest {
         final String data = folders[1];
         final Object[][] starts = {
             {null, data, WIDTH, HEIGHT}, {"", data, WIDTH, HEIGHT}, {data, data, WIDTH, HEIGHT},
-            {pack, null, WIDTH, HEIGHT}, {pack, "", WIDTH, HEIGHT},
+            {pack, null, WIDTH, HEIGHT}, {pack, "", WIDTH, HEIGHT}, {pack, "data", WIDTH, HEIGHT},
             {pack, data, 0, 0}, {pack, data, -WIDTH, HEIGHT}, {pack, data, WIDTH, -1},
             {pack, data, Integer.MAX_VALUE, HEIGHT}, {pack, data, WIDTH, Integer.MAX_VALUE},
             {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE},
