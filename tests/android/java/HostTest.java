@@ -190,7 +190,7 @@ public final class HostTest {
                     check(heard("screen MainScreen") == 1, "the home screen opened once");
                     tap(250, 200);
                     play(4);
-                    check(heard("showRectangleBanner 1") == 1, "the game went on as before, from " + scene + " at " + where);
+                    check(heard("showRectangleBanner 1") == 1, "the game went on from " + scene + " at " + where);
                 }
             }
         }
