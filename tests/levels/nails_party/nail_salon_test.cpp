@@ -89,6 +89,19 @@ TEST_F(NailSalon, EveryShapeArrivesThoughTheFirstIsPickedAtOnce)
     EXPECT_TRUE(child.sees("NA_Popup_Thumb_3.png"));
 }
 
+TEST_F(NailSalon, TheFirstFilingHintComesFromTheToolBarAndLaterOnesFromTheFile)
+{
+    cleanPaws(child);
+    child.tapOn("NA_Popup_Thumb_2.png");
+    // The cutter's spot, which the tall screen takes lower.
+    const Hint first = child.hint();
+    EXPECT_LT(distance(first.from, {524.29, 69.02 - 120}), 1);
+    EXPECT_LT(distance(first.to, kPopupNails[0]), 1);
+
+    child.drag(child.find("NA_Popup_Thumb_4.png"), {700, 900});
+    EXPECT_LT(distance(child.hint().from, {514.05, 155.83}), 1);
+}
+
 TEST_F(NailSalon, NoNailOpensUnderTheQuestion)
 {
     fileNails();
