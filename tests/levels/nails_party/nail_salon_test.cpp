@@ -102,6 +102,18 @@ TEST_F(NailSalon, TheFirstFilingHintComesFromTheToolBarAndLaterOnesFromTheFile)
     EXPECT_LT(distance(child.hint().from, {514.05, 155.83}), 1);
 }
 
+TEST_F(NailSalon, ARubSoundPlayedAgainLetsTheOneBeforePlayOut)
+{
+    fileNails();
+    dipBrush(1, kBlue);
+    paint(child, 360, 720);
+    // The towel, the file and the brush stop theirs only as they are let go or put away.
+    for (const char* sound : {"Q8_towel_rub.mp3", "KZ_Cleaning_Brush.mp3", "NA_color_paint.mp3"}) {
+        EXPECT_GT(game.recorder.count("sound", sound), 1) << sound;
+        EXPECT_EQ(game.recorder.count("stop", sound), 1) << sound;
+    }
+}
+
 TEST_F(NailSalon, NoNailOpensUnderTheQuestion)
 {
     fileNails();
