@@ -60,6 +60,25 @@ TEST_F(Vet, OneDragLaysOnePlasterAndTheXrayIsPointedOutInTheRaisedTray)
     EXPECT_TRUE(child.sees("WQF_250520_V4_Tool6.png"));
 }
 
+TEST_F(Vet, CreamRubbedAndLetGoKeepsItsSpreadAndTheProbeIsParked)
+{
+    examine(child);
+    pluckAndDrip(child);
+    follow(child, 5);
+    use(child, 1.5, "time heals");
+    mendLeg(child);
+    dripOnPaw(child);
+    const Sprite* cream = harness.sprites("WQF_250520_V5_HPDrop2.png").at(0);
+    const Vec2 spot = child.hint().from;
+    harness.down(spot);
+    harness.move(spot + Vec2{1, 0});
+    harness.move(spot);
+    harness.up(spot);
+
+    EXPECT_EQ(dynamic_cast<LevelFrame&>(harness.layer()).TipProbe->position(), ParkPos);
+    EXPECT_NEAR(cream->scale().x, 0.21, 1e-4);
+}
+
 TEST_F(Vet, TheTraceTheCountAndTheClockRunBesideTheirWaits)
 {
     // In one move, so that the drop comes at a known moment. Answers how long the next hint then takes.
