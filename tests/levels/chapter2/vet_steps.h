@@ -49,7 +49,9 @@ inline void pluckAndDrip(Player& child)
 
 inline void mendLeg(Player& child)
 {
-    use(child, 0.9, "X-ray");
+    // The hand rises from below the screen, over the X-ray in the tray, to the leg.
+    child.drag(child.find("WQF_250520_V4_Tool6.png"), child.hint().to);
+    child.watch(0.9, "X-ray");
     use(child, 0.9, "injection");
     use(child, 0.4, "drops", kDropperTip);
     swab(child, "WQF_250520_V5_LPDrop.png");
