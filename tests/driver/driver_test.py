@@ -89,6 +89,12 @@ class Driver(unittest.TestCase):
             self.assertFalse(Path(folder, "absent").exists())
             self.assertEqual(sorted(os.listdir(folder)), ["folder", "link", "pipe", "target"])
 
+    def test_a_sprite_tells_its_flip(self):
+        (state,) = drive("state", options=("--scene", "PartyView"))
+        arrow = next(node for node in state["nodes"] if node["image"] == "TQB_Arrow.png")
+        self.assertEqual((arrow["x"], arrow["y"], arrow["flipX"], arrow["flipY"]), (260, 725, False, True))
+        self.assertTrue(all("flipY" in node for node in state["nodes"] if node["kind"] == "sprite"))
+
     def test_a_bad_line_is_answered_and_changes_nothing(self):
         bad = ["", "bark", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "reward maybe", "shot /dev/null/x.png"]
         *errors, state = drive(*bad, "state")

@@ -86,8 +86,12 @@ Json describe(const Harness& game, const Node& node)
               {"visible", node.visible()},
               {"z", node.z()},
               {"box", {box.x, box.y, box.width, box.height}}};
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->image().empty())
-        json["image"] = sprite->image();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        if (!sprite->image().empty())
+            json["image"] = sprite->image();
+        json["flipX"] = sprite->flippedX();
+        json["flipY"] = sprite->flippedY();
+    }
     if (const auto* label = dynamic_cast<const Label*>(&node))
         json["text"] = label->text();
     if (const auto* bar = dynamic_cast<const ProgressBar*>(&node))

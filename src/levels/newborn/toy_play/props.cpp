@@ -6,6 +6,8 @@ namespace bw::toy_play {
 namespace {
 
 constexpr Vec2 kWand{399, 343};
+/// Where a bubble that has risen to the top is put away, shrunk to nothing.
+constexpr Vec2 kBubbleGone{530, 375};
 
 } // namespace
 
@@ -69,7 +71,7 @@ void Bubbles::blow()
     for (Sprite* bubble : bubbles_) {
         turn += 1.0;
         // Each starts from the wand, even if it was still in the air from the show before.
-        bubble->run(wait(turn), place(kWand), rise, [bubble] { bubble->setScale(0); });
+        bubble->run(wait(turn), place(kWand), rise, place(kBubbleGone), [bubble] { bubble->setScale(0); });
     }
 }
 
