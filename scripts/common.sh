@@ -25,7 +25,7 @@ need() {
     if ((EUID != 0)); then
         sudo=(sudo)
         # Without a way to become root, say what would help rather than end on sudo's complaint.
-        command -v sudo >/dev/null && sudo -v || {
+        command -v sudo >/dev/null && sudo true || {
             say "Run this as root, or install these packages first: ${missing[*]}"
             exit 1
         }

@@ -6,8 +6,8 @@ source "$(dirname "$0")/../support/test.sh"
 chmod 755 "$scratch"
 mkdir "$scratch/bin" "$scratch/scripts"
 cp "$here/../../scripts/common.sh" "$scratch/scripts/"
-for command in bash dirname dpkg-query env grep cat; do
-    ln -s "$(command -v "$command")" "$scratch/bin/"
+for command in bash dirname dpkg-query env grep cat true; do
+    ln -s "$(type -P "$command")" "$scratch/bin/"
 done
 
 # needs [SUDO]: runs need() for an installed package and an absent one, as nobody, with only those commands
@@ -38,6 +38,6 @@ case "$*" in
 esac
 APT
 chmod 755 "$scratch/bin/apt-get"
-said=$(needs '[[ $1 == -v ]] || exec "$@"' 2>&1) || fail "a working sudo did not install: $said"
+said=$(needs 'exec "$@"' 2>&1) || fail "a working sudo did not install: $said"
 [[ $said == *"with sudo: absent-package"*"Need to get 12.3 MB"*"After this operation, 45.6 MB"*"installed absent-package" ]] ||
     fail "the sizes did not come before the installing: $said"
