@@ -6,13 +6,12 @@ namespace bw::toy_play {
 namespace {
 
 constexpr Vec2 kWand{399, 343};
-/// The middle of the toy list.
-constexpr Vec2 kListMiddle{85, 285};
 
 } // namespace
 
 Sprite* addGarden(Node* layer)
 {
+    constexpr Vec2 kListMiddle{85, 285};
     Sprite* background = Gen.GetSprite(layer, "KVD_120621_V7BG.png", kCentre);
     // They say that the list scrolls, and so are not drawn into the background, which find-the-bone shares
     // without the list.
