@@ -13,7 +13,11 @@ constexpr Vec2 kBubbleGone{530, 375};
 
 Sprite* addGarden(Node* layer)
 {
+    constexpr Vec2 kListMiddle{85, 285};
     Sprite* background = Gen.GetSprite(layer, "KVD_120621_V7BG.png", kCentre);
+    // The chevrons above and below the toy list say that it scrolls. They are not drawn into the background,
+    // which find-the-bone shares without the list.
+    Gen.GetSprite(layer, "KVD_120621_V7ListChevrons.png", kListMiddle);
     addDriftingClouds(layer, "KVD_120621_V7Cloud.png");
     return background;
 }
