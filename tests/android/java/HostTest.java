@@ -31,6 +31,7 @@ public final class HostTest {
         takesRewardEventsFromAnotherThread();
         unlocksGarmentsOnlyForAnEarnedReward();
         dropsARewardThatOutlivesTheWardrobe();
+        drawsOnlyAChangedPicture();
         System.out.println("the host is content");
     }
 
@@ -119,6 +120,16 @@ public final class HostTest {
         fromAnotherThread(video::PluvexOnUserEarnedReward);
         openWardrobe();
         check(thirdGarmentAsksForAVideo(), "nor does one that comes after the game has stopped");
+        Game.stop();
+    }
+
+    /** Until it is asked, every frame draws. */
+    private static void drawsOnlyAChangedPicture() {
+        start("MainScreen");
+        play(1);
+        check(Game.frame(clock) && Game.drew(), "a frame draws before the host has asked");
+        check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
+        check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
         Game.stop();
     }
 
