@@ -110,7 +110,7 @@ double residentMiB()
     return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-/// Opens every scene in turn in a window, drawing and showing a few steps of each.
+/// Opens every scene in turn in a window, with the level list between them, drawing and showing a few steps of each.
 void printMemory(bool onDisplay)
 {
     const TemporaryFolder data;
@@ -127,8 +127,10 @@ void printMemory(bool onDisplay)
     const std::span<const SceneEntry> scenes = SceneTable();
     std::map<int, double> residentAfter{{20, 0}, {200, 0}};
     for (int change = 1; change <= residentAfter.rbegin()->first; ++change) {
+        // Between scenes the player is back on the level list, so that the same scene is open at every count.
+        const std::size_t next = static_cast<std::size_t>(change / 2) % scenes.size();
         game.RSCENE_NO = 1;
-        engine.scenes.replace(CreateScene(scenes[static_cast<std::size_t>(change) % scenes.size()].className));
+        engine.scenes.replace(CreateScene(change % 2 == 0 ? "NewLevelScreen" : scenes[next].className));
         for (int step = 0; step < kStepsShown; ++step) {
             engine.step();
             renderer.setViewport(window.viewport());
