@@ -69,7 +69,7 @@ struct HostedGame {
             pacer.emplace(now);
         for (int due = pacer->stepsDue(now); due > 0; --due)
             engine.step();
-        engine.draw();
+        drew = engine.draw();
     }
 
     void touch(int action, int finger, Vec2 pixel)
@@ -94,6 +94,7 @@ struct HostedGame {
     Engine engine;
     std::optional<Pacer> pacer;
     std::thread::id drawingThread = std::this_thread::get_id();
+    bool drew = false; ///< By the latest frame.
 };
 
 /// Ended only by `stop`: when the process exits there is no context left to clean up in.
@@ -245,7 +246,19 @@ JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_resume(JNIEnv*, jclass)
     if (entry && hosted) {
         hosted->engine.enterForeground();
         hosted->pacer.reset();
+        hosted->renderer.redraw(); // The surface may be a new one.
     }
+}
+
+/// Whether the latest frame drew. A host that asks is taken to show only a frame that drew, and to keep showing the
+/// picture before it otherwise: from then on, a frame that would draw that picture again draws nothing.
+JNIEXPORT jboolean JNICALL Java_org_gamehost_cpp_Game_drew(JNIEnv*, jclass)
+{
+    const Entry entry("drew");
+    if (!entry || !onDrawingThread("drew"))
+        return JNI_FALSE;
+    hosted->renderer.setSkippingUnchanged(true);
+    return hosted->drew ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_stop(JNIEnv*, jclass)

@@ -111,12 +111,15 @@ void Engine::finishStep()
     audioDevice_.commit();
 }
 
-void Engine::draw()
+bool Engine::draw()
 {
+    if (capturePending())
+        renderer.redraw(); // What is read back must be this frame, not what a shown frame left behind.
     renderer.beginScreen(visibleSize());
     scenes.render(renderer, visibleSize());
     renderer.end();
     saveCaptures();
+    return renderer.screenDrawn();
 }
 
 void Engine::enterBackground()

@@ -36,6 +36,7 @@ struct Rect {
     constexpr Vec2 high() const { return {x + width, y + height}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     constexpr bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const Rect&) const = default;
 
     /// An empty box contains no point, not even its centre.
     bool contains(Vec2 point) const;

@@ -39,6 +39,7 @@ public final class HostTest {
         turnsAwayAHostThatCallsBackIn();
         goesOnAfterTheClockStepsBackOrLeaps();
         refusesAStartItCannotKeep();
+        drawsOnlyAChangedPicture();
         System.out.println("the host is content");
     }
 
@@ -228,6 +229,16 @@ public final class HostTest {
             check(!Game.frame(clock += FIVE_STEPS), "no game runs after " + Arrays.toString(given));
         }
         check(stray.exists() == strayBefore, "nothing is written to " + stray);
+    }
+
+    /** Until it is asked, every frame draws. */
+    private static void drawsOnlyAChangedPicture() {
+        start("MainScreen");
+        play(1);
+        check(Game.frame(clock) && Game.drew(), "a frame draws before the host has asked");
+        check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
+        check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
+        Game.stop();
     }
 
     /** With the outfits' panel open. */
