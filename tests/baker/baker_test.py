@@ -1,5 +1,6 @@
 """The baker on a small tree of its own, and the sounds of the real pack."""
 
+import json
 import subprocess
 import sys
 import tempfile
@@ -12,6 +13,9 @@ from PIL import Image
 
 ROOT = Path(__file__).resolve().parents[2]
 PACK = Path(sys.argv.pop(1)) / "assets"
+sys.path.insert(0, str(ROOT / "tools/baker"))
+import oven  # noqa: E402
+
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">{}</svg>'
 
 
@@ -29,9 +33,24 @@ class Baker(unittest.TestCase):
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text)
 
-    def bake(self):
-        command = [sys.executable, "-B", ROOT / "tools/baker", "--sources", "sources", "--pack", "pack", "bake"]
-        return subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+    def bake(self, *options, on=()):
+        command = [sys.executable, "-B", ROOT / "tools/baker", "--sources", "sources", "--pack", "pack", "bake", *options]
+        return subprocess.run([*on, *command], cwd=self.folder, capture_output=True, text=True)
+
+    def test_bakes_on_the_processors_it_may_use_or_as_many_at_once_as_asked(self):
+        for options, on, at_once in [((), ("taskset", "-c", "0"), 1), (("--jobs", "1"), (), 1), (("-j", "2"), (), 2)]:
+            with self.subTest(options=options, on=on):
+                (self.folder / "pack.json").unlink(missing_ok=True)
+                self.assertIn(f"2 of 2 assets, {at_once} at a time", self.bake(*options, on=on).stdout)
+
+    def test_starts_with_what_took_longest_and_then_with_the_slow_kinds(self):
+        known = {"images:A.png": {"took": 0.1}, "images:B.png": {"took": 2.0}, "sounds:C.mp3": {"took": 0.5}}
+        keys = ["images:A.png", "images:B.png", "sounds:C.mp3", "images:New.png", "skeletons:New"]
+        self.assertEqual(oven.longest_first(keys, known),
+                         ["skeletons:New", "images:New.png", "images:B.png", "sounds:C.mp3", "images:A.png"])
+        self.bake()
+        ledger = json.loads((self.folder / "pack.json").read_text())
+        self.assertTrue(all(record["took"] > 0 for record in ledger.values()))
 
     def test_bakes_only_what_changed_and_clears_out_the_rest(self):
         self.assertIn("2 of 2", self.bake().stdout)
