@@ -1,6 +1,7 @@
 """The baker on a small tree of its own, and the sounds of the real pack."""
 
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -15,6 +16,9 @@ ROOT = Path(__file__).resolve().parents[2]
 PACK = Path(sys.argv.pop(1)) / "assets"
 sys.path.insert(0, str(ROOT / "tools/baker"))
 import oven  # noqa: E402
+from sources import Sources  # noqa: E402
+
+MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 
 SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10">{}</svg>'
 
@@ -95,6 +99,71 @@ class Pack(unittest.TestCase):
             with self.subTest(name):
                 self.assertLess(peak, 0.99)
                 self.assertTrue(usual / 4 < loudest < usual * 2, f"{loudest:.3f} against {usual:.3f}")
+
+
+
+def spoken_lines(recipe):
+    """The lines that a sound's `say` layers speak, each once, in order."""
+    if isinstance(recipe, dict):
+        return list(dict.fromkeys([*([recipe["say"]] if "say" in recipe else []),
+                                   *(line for value in recipe.values() for line in spoken_lines(value))]))
+    if isinstance(recipe, list):
+        return list(dict.fromkeys(line for value in recipe for line in spoken_lines(value)))
+    return []
+
+
+def words(text):
+    return re.sub(r"[^a-z' ]", " ", text.lower()).split()
+
+
+def word_errors(said, heard):
+    """The words left out, put in or heard wrong, by the edit distance between the two."""
+    distances = list(range(len(heard) + 1))
+    for row, word in enumerate(said, 1):
+        diagonal, distances[0] = distances[0], row
+        for column, other in enumerate(heard, 1):
+            diagonal, distances[column] = distances[column], min(
+                distances[column] + 1, distances[column - 1] + 1, diagonal + (word != other))
+    return distances[-1]
+
+
+class Voices(unittest.TestCase):
+    """A speech recogniser stands in for a child who cannot read: it must catch at least as many of the pack's words
+    as it catches of the synthesiser's own plain voice saying the same lines. It decodes both after the same silence.
+    Its errors on one line swing with small changes to the voice, so the pack is judged as a whole."""
+
+    def test_the_recogniser_gets_the_pack_s_words_at_least_as_well_as_the_plain_voice_s(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        sources = Sources(ROOT / "assets")
+        lines = {entry.name: " ".join(spoken_lines(entry.recipe)) for entry in sources.entries.values()
+                 if entry.kind == "sounds" and spoken_lines(entry.recipe)}
+
+        def for_the_recogniser(wav, name):
+            subprocess.run(["sox", "-V1", "-D", wav, "-r", "16000", "-b", "16", "-c", "1", "-e", "signed", "-t", "raw",
+                            folder / f"{name}.raw", "pad", "0.3", "0.3"], check=True)
+
+        def prepare(number, name, line):
+            subprocess.run(["lame", "--quiet", "--decode", PACK / name, folder / f"baked{number}.wav"], check=True)
+            for_the_recogniser(folder / f"baked{number}.wav", f"baked{number}")
+            subprocess.run(["flite", "-voice", "slt", "-t", line, "-o", folder / f"plain{number}.wav"], check=True)
+            for_the_recogniser(folder / f"plain{number}.wav", f"plain{number}")
+
+        list(ThreadPoolExecutor().map(prepare, range(len(lines)), lines, lines.values()))
+        (folder / "list").write_text("".join(f"{voice}{number}\n" for number in range(len(lines))
+                                             for voice in ("baked", "plain")))
+        subprocess.run(["pocketsphinx_batch", "-adcin", "yes", "-cepdir", folder, "-cepext", ".raw", "-ctl",
+                        folder / "list", "-hyp", folder / "heard", "-hmm", MODEL / "en-us", "-lm",
+                        MODEL / "en-us.lm.bin", "-dict", MODEL / "cmudict-en-us.dict", "-logfn", "/dev/null"],
+                       check=True)
+        heard = dict(re.fullmatch(r"(.*) \((\w+) -?\d+\)", line).group(2, 1)
+                     for line in (folder / "heard").read_text().splitlines())
+
+        said = sum(len(words(line)) for line in lines.values())
+        errors = {voice: sum(word_errors(words(line), words(heard.get(f"{voice}{number}", "")))
+                             for number, line in enumerate(lines.values())) for voice in ("baked", "plain")}
+        figures = f"{errors['baked'] / said:.1%} of the pack's words wrong, {errors['plain'] / said:.1%} of the plain voice's"
+        print(f"\n{len(lines)} voices, {said} words: {figures}", file=sys.stderr)
+        self.assertLessEqual(errors["baked"], errors["plain"], figures)
 
 
 unittest.main()
