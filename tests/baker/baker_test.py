@@ -16,6 +16,7 @@ ROOT = Path(__file__).resolve().parents[2]
 PACK = Path(sys.argv.pop(1)) / "assets"
 sys.path.insert(0, str(ROOT / "tools/baker"))
 import oven  # noqa: E402
+import sounds  # noqa: E402
 from sources import Sources  # noqa: E402
 
 MODEL = Path("/usr/share/pocketsphinx/model/en-us")
@@ -76,6 +77,8 @@ class Baker(unittest.TestCase):
             ("images: {New.png: unpainted.svg}", "puce"),
             ("images: {New.png: {drawing: ../a/box.svg, parts: [hinge]}}", "hinge"),
             ("sounds: {New.mp3: moo}", "moo"),
+            ("sounds: {New.mp3: {sweep: 70, length: 0.5}}", "small speaker"),  # A hum that a phone cannot play.
+            ("sounds: {New.mp3: {level: 0.1, layers: {sweep: 900, length: 0.5}}}", "small speaker"),
         ]:
             with self.subTest(manifest):
                 self.write("b/manifest.yaml", manifest)
@@ -99,6 +102,31 @@ class Pack(unittest.TestCase):
             with self.subTest(name):
                 self.assertLess(peak, 0.99)
                 self.assertTrue(usual / 4 < loudest < usual * 2, f"{loudest:.3f} against {usual:.3f}")
+
+    def test_every_sound_is_in_its_kind_s_range_on_a_small_speaker(self):
+        """As a phone plays them, through a high-pass at 300 Hz, so that none is lost there and each kind has its
+        place: voices over effects over music."""
+
+        def measure(entry):
+            decoded = subprocess.run(["lame", "--quiet", "--decode", PACK / entry.name, "-"], capture_output=True)
+            played = subprocess.run(["sox", "-V1", "-t", "wav", "-", "-t", "f32", "-", "highpass", "-2",
+                                     str(sounds.SMALL_SPEAKER)], input=decoded.stdout, capture_output=True)
+            samples = np.frombuffer(played.stdout, np.float32)
+            twentieths = (np.pad(samples, (0, -len(samples) % 2205)).reshape(-1, 2205) ** 2).mean(axis=1)
+            heard = twentieths[twentieths > twentieths.max() / 30].mean()
+            return entry.name, sounds.kind_of(entry.recipe), 10 * np.log10(heard), 20 * np.log10(np.abs(samples).max())
+
+        entries = [entry for entry in Sources(ROOT / "assets").entries.values() if entry.kind == "sounds"]
+        measured = list(ThreadPoolExecutor().map(measure, entries))
+        for kind, (_, (quietest, loudest), least_peak) in sounds.KINDS.items():
+            levels = [(heard, peak) for _, of, heard, peak in measured if of == kind]
+            print(f"\n{len(levels)} {kind} at {min(levels)[0]:.1f} to {max(levels)[0]:.1f} dB, peaks from "
+                  f"{min(peak for _, peak in levels):.1f} dB", end="", file=sys.stderr)
+        for name, kind, heard, peak in measured:
+            (quietest, loudest), least_peak = sounds.KINDS[kind][1:]
+            with self.subTest(name, kind=kind):
+                self.assertTrue(quietest <= heard <= loudest, f"at {heard:.1f} dB, not {quietest} to {loudest}")
+                self.assertGreaterEqual(peak, least_peak)
 
 
 
