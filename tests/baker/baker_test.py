@@ -39,7 +39,8 @@ class Baker(unittest.TestCase):
         path.write_text(text)
 
     def bake(self, *options, on=()):
-        command = [sys.executable, "-B", ROOT / "tools/baker", "--sources", "sources", "--pack", "pack", "bake", *options]
+        command = [sys.executable, "-B", ROOT / "tools/baker", "--sources", "sources", "--pack", "pack", "bake",
+                   *options]
         return subprocess.run([*on, *command], cwd=self.folder, capture_output=True, text=True)
 
     def test_bakes_on_the_processors_it_may_use_or_as_many_at_once_as_asked(self):
@@ -189,7 +190,8 @@ class Voices(unittest.TestCase):
         said = sum(len(words(line)) for line in lines.values())
         errors = {voice: sum(word_errors(words(line), words(heard.get(f"{voice}{number}", "")))
                              for number, line in enumerate(lines.values())) for voice in ("baked", "plain")}
-        figures = f"{errors['baked'] / said:.1%} of the pack's words wrong, {errors['plain'] / said:.1%} of the plain voice's"
+        baked, plain = errors["baked"] / said, errors["plain"] / said
+        figures = f"{baked:.1%} of the pack's words wrong, {plain:.1%} of the plain voice's"
         print(f"\n{len(lines)} voices, {said} words: {figures}", file=sys.stderr)
         self.assertLessEqual(errors["baked"], errors["plain"], figures)
 

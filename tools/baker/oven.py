@@ -81,8 +81,8 @@ class Oven:
         for name, contents in files.items():
             (self.pack / name).parent.mkdir(parents=True, exist_ok=True)
             (self.pack / name).write_bytes(contents)
-        took = round(time.monotonic() - start, 3)
-        return key, {"made": list(files), "from": {used: self.fingerprint(used) for used in self.sources.used}, "took": took}, None
+        made_from = {used: self.fingerprint(used) for used in self.sources.used}
+        return key, {"made": list(files), "from": made_from, "took": round(time.monotonic() - start, 3)}, None
 
     def remove_strays(self, records):
         made = {self.pack / name for record in records.values() for name in record["made"]}

@@ -129,8 +129,8 @@ def trimmed(samples, quiet=-45, margin=0.05):
 def say(_, say, cents=FRIENDLY, within=None):
     """Speech, raised by `cents` and spoken faster if it would take longer than `within`.
 
-    The synthesiser does both itself: a pitch shift afterwards would move the formants with the pitch, and a stretch
-    afterwards smears the consonants, and either costs a child the words.
+    The synthesiser does both itself. A pitch shift afterwards moves the formants with the pitch, and that costs a
+    child the words; its own intonation and pace keep them.
     """
 
     def spoken(stretch):
