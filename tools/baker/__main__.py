@@ -16,7 +16,8 @@ def main():
     parser.add_argument("--sources", type=Path, default=ROOT / "assets")
     parser.add_argument("--pack", type=Path, default=ROOT / "build" / "assets")
     commands = parser.add_subparsers(dest="command", required=True)
-    commands.add_parser("bake", help="bring the pack up to date")
+    bake = commands.add_parser("bake", help="bring the pack up to date")
+    bake.add_argument("--jobs", "-j", type=int, help="how many entries to bake at once (the processors it may use)")
     show = commands.add_parser("preview", help="draw a skeleton, or all the images of a manifest, on one sheet")
     show.add_argument("subject", help="a skeleton's name, or a manifest's folder")
     show.add_argument("picture", type=Path)
@@ -27,7 +28,7 @@ def main():
 
     try:
         if options.command == "bake":
-            oven.bake(Sources(options.sources), options.pack)
+            oven.bake(Sources(options.sources), options.pack, options.jobs)
         elif options.command == "preview":
             preview.show(Sources(options.sources), options.subject, options.hide).save(options.picture)
         else:

@@ -1,5 +1,6 @@
 """Puts SVG drawings together, with the palette and whatever they borrow from each other, and paints them."""
 
+import io
 import re
 import xml.etree.ElementTree as ET
 
@@ -24,6 +25,12 @@ def group(children, **attributes):
     element = ET.Element(SVG + "g", attributes)
     element.extend(children)
     return element
+
+
+def png(image):
+    data = io.BytesIO()
+    image.save(data, "PNG", compress_level=3)
+    return data.getvalue()
 
 
 def recolour(text, colours):

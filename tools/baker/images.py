@@ -1,16 +1,8 @@
-"""Images: a drawing, or some of its parts, at a size."""
-
-import io
+"""Images: a drawing, or some of its parts, at a size. A drawing may show a skeleton, so images lean on skeletons."""
 
 import skeletons
-from drawings import Studio, group
+from drawings import Studio, group, png
 from sources import check_keys
-
-
-def png(image):
-    data = io.BytesIO()
-    image.save(data, "PNG", compress_level=3)
-    return data.getvalue()
 
 
 def paint(sources, entry):

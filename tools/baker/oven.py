@@ -5,6 +5,8 @@ import functools
 import hashlib
 import json
 import multiprocessing
+import os
+import time
 from pathlib import Path
 
 import images
@@ -26,6 +28,21 @@ BAKERS = {
     "sounds": sounds.bake,
     "files": copy_file,
 }
+
+
+# Where the ledger does not know how long an entry takes, the kinds that take longest go first.
+SLOWEST_KINDS = ("skeletons", "sounds", "images", "particles", "files")
+
+
+def processors():
+    """The processors that this process may use: those it is bound to, within its container's share of time."""
+    count = len(os.sched_getaffinity(0))
+    try:
+        group = Path("/proc/self/cgroup").read_text().splitlines()[-1].partition("::")[2]
+        quota, period = (Path("/sys/fs/cgroup") / group.lstrip("/") / "cpu.max").read_text().split()
+        return max(1, min(count, -(-int(quota) // int(period))))
+    except (OSError, ValueError):  # No such limit, or "max".
+        return count
 
 
 def digest(data):
@@ -55,6 +72,7 @@ class Oven:
     def bake_one(self, key):
         entry = self.sources.entries[key]
         self.sources.used = {key}
+        start = time.monotonic()
         try:
             files = BAKERS[entry.kind](self.sources, entry)
         except Exception as error:  # Whatever went wrong, the artist needs to know where.
@@ -63,7 +81,8 @@ class Oven:
         for name, contents in files.items():
             (self.pack / name).parent.mkdir(parents=True, exist_ok=True)
             (self.pack / name).write_bytes(contents)
-        return key, {"made": list(files), "from": {used: self.fingerprint(used) for used in self.sources.used}}, None
+        made_from = {used: self.fingerprint(used) for used in self.sources.used}
+        return key, {"made": list(files), "from": made_from, "took": round(time.monotonic() - start, 3)}, None
 
     def remove_strays(self, records):
         made = {self.pack / name for record in records.values() for name in record["made"]}
@@ -79,7 +98,17 @@ def bake_one(key):
     return shared_oven.bake_one(key)
 
 
-def bake(sources, pack):
+def longest_first(keys, known):
+    """By how long each took last time, and otherwise by how slow its kind is."""
+
+    def cost(key):
+        record = known.get(key) or {}
+        return (-record.get("took", float("inf")), SLOWEST_KINDS.index(key.partition(":")[0]), key)
+
+    return sorted(keys, key=cost)
+
+
+def bake(sources, pack, jobs=None):
     global shared_oven
     shared_oven = oven = Oven(sources, pack)
     pack.mkdir(parents=True, exist_ok=True)
@@ -89,12 +118,13 @@ def bake(sources, pack):
         known = json.loads(ledger.read() or "{}")
         wanted = [key for key, entry in sources.entries.items() if entry.kind in PACKED_KINDS]
         records = {key: known[key] for key in wanted if oven.is_fresh(known.get(key))}
-        stale = sorted(set(wanted) - set(records), reverse=True)  # The slow kinds first.
+        stale = longest_first(set(wanted) - set(records), known)
 
         failures = []
         if stale:
-            print(f"Baking {len(stale)} of {len(wanted)} assets", flush=True)
-            with multiprocessing.get_context("fork").Pool() as pool:
+            jobs = min(jobs or processors(), len(stale))
+            print(f"Baking {len(stale)} of {len(wanted)} assets, {jobs} at a time", flush=True)
+            with multiprocessing.get_context("fork").Pool(jobs) as pool:
                 for key, record, failure in pool.imap_unordered(bake_one, stale):
                     if failure:
                         failures.append(failure)

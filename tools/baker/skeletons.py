@@ -10,8 +10,7 @@ from fnmatch import fnmatch
 import numpy as np
 from PIL import Image
 
-import images
-from drawings import Studio, group, revealed
+from drawings import Studio, group, png, revealed
 from motions import CHANNELS, Animation
 from sources import BakeError, check_keys
 
@@ -213,7 +212,7 @@ def bake(sources, entry):
     page_name = f"{entry.name}.page.png"
     regions = [f"{x} {y} {pictures[name].width} {pictures[name].height} {name}\n" for name, (x, y) in corners.items()]
     return {
-        page_name: images.png(page),
+        page_name: png(page),
         f"{entry.name}.atlas": f"{page_name}\n{len(regions)}\n{''.join(regions)}".encode(),
         f"{entry.name}.json": json.dumps(data, separators=(",", ":")).encode(),
     }

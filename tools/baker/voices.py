@@ -6,6 +6,8 @@ import tempfile
 
 import numpy as np
 
+from sources import BakeError
+
 RATE = 44100
 TAU = 2 * np.pi
 
@@ -19,6 +21,11 @@ INSTRUMENTS = {
     "flute": ([(1, 1, 0.4), (2, 0.18, 0.6), (3, 0.06, 0.9)], 0.04),
     "horn": ([(1, 1, 0.6), (2, 0.6, 0.8), (3, 0.35, 1.2), (4, 0.16, 2), (5, 0.06, 3)], 0.025),
 }
+
+
+# The synthesiser's voice, and the pitch and the spread of pitch that it speaks with, in hertz.
+SPEAKER, SPEAKER_PITCH, SPEAKER_SPREAD = "slt", 170, 28
+FRIENDLY = 450  # Cents above the speaker's own pitch: brighter, and as easily understood.
 
 
 def clock(length):
@@ -110,22 +117,39 @@ def bark(chance, bark, length=0.2):
     return softened(rough * contour([0.5, 1, 0.9, 0.55, 0.25, 0], len(time)), 0.012)
 
 
-def say(_, say, cents=250, within=None):
-    """Speech, raised by `cents`, and hurried if it would take longer than `within`."""
+def trimmed(samples, quiet=-45, margin=0.05):
+    """Without the silence around it, keeping the soft sounds at the ends of words (a "th", a last "t")."""
+    window = RATE // 100
+    level = np.sqrt((np.pad(samples, (0, -len(samples) % window)).reshape(-1, window) ** 2).mean(axis=1))
+    heard = np.flatnonzero(level > level.max() * 10 ** (quiet / 20))
+    start, end = heard[0] * window - round(margin * RATE), (heard[-1] + 1) * window + round(margin * RATE)
+    return samples[max(0, start) : end]
 
-    def through_sox(speech, *effects):
-        command = ["sox", "-V1", "-R", speech, "-t", "f32", "-r", str(RATE), "-", "gain", "-6", *effects]
-        return np.frombuffer(subprocess.run(command, check=True, capture_output=True).stdout, np.float32)
 
-    trim = ["silence", "1", "0.01", "0.5%", "reverse"] * 2
-    with tempfile.NamedTemporaryFile(suffix=".wav") as speech:
-        subprocess.run(["flite", "-voice", "slt", "--setf", "duration_stretch=1.12", "--setf",
-                        "int_f0_target_stddev=42", "-t", say, "-o", speech.name], check=True)
-        effects = [*trim, "pitch", str(cents)]
-        samples = through_sox(speech.name, *effects)
-        if within and len(samples) > within * RATE:
-            samples = through_sox(speech.name, *effects, "tempo", "-s", str(len(samples) / RATE / (within - 0.05)))
-    return softened(samples / np.abs(samples).max())
+def say(_, say, cents=FRIENDLY, within=None):
+    """Speech, raised by `cents` and spoken faster if it would take longer than `within`.
+
+    The synthesiser does both itself. A pitch shift afterwards moves the formants with the pitch, and that costs a
+    child the words; its own intonation and pace keep them.
+    """
+
+    def spoken(stretch):
+        raised = 2 ** (cents / 1200)
+        settings = {"int_f0_target_mean": SPEAKER_PITCH * raised, "int_f0_target_stddev": SPEAKER_SPREAD * raised,
+                    "duration_stretch": stretch}
+        with tempfile.NamedTemporaryFile(suffix=".wav") as speech:
+            options = [part for key, value in settings.items() for part in ("--setf", f"{key}={value:.3f}")]
+            subprocess.run(["flite", "-voice", SPEAKER, *options, "-t", say, "-o", speech.name], check=True)
+            command = ["sox", "-V1", "-R", speech.name, "-t", "f32", "-r", str(RATE), "-"]
+            return trimmed(np.frombuffer(subprocess.run(command, check=True, capture_output=True).stdout, np.float32))
+
+    stretch, samples = 1, spoken(1)
+    for _ in range(3):
+        if not within or len(samples) <= within * RATE:
+            return softened(samples / np.abs(samples).max())
+        stretch *= (within - 0.05) * RATE / len(samples)
+        samples = spoken(stretch)
+    raise BakeError(f'"{say}" does not fit in {within} s')
 
 
 VOICES = {voice.__name__: voice for voice in (notes, sweep, noise, bubbles, bark, say)}
