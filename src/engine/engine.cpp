@@ -103,7 +103,9 @@ void Engine::finishStep()
 {
     if (scenes.changing())
         input.sceneIsChanging();
+    const Scene* shown = scenes.top();
     const bool sceneLetGo = scenes.applyChange();
+    sceneOpened_ |= scenes.top() != shown;
     leaving_.clear();
     scheduler.sweep();
     if (sceneLetGo)
@@ -117,6 +119,8 @@ void Engine::draw()
     scenes.render(renderer, visibleSize());
     renderer.end();
     saveCaptures();
+    if (std::exchange(sceneOpened_, false))
+        renderer.prepareMade();
 }
 
 void Engine::enterBackground()

@@ -24,6 +24,11 @@ public:
     /// Waits for the GPU, so that a frame can be timed.
     static void finish() { glFinish(); }
     void finishSaving() { saver_.waitUntilIdle(); }
+    void finishDecoding()
+    {
+        for (Worker& decoder : decoders_)
+            decoder.waitUntilIdle();
+    }
     /// Of the latest picture.
     int drawCalls() const { return drawCalls_; }
 
@@ -39,6 +44,7 @@ public:
     void beginClipped() override;
     void endClipped() override;
     void save(Texture* target, const std::string& path, Saved saved) override;
+    void prepareMade() override;
 
 private:
     struct Vertex {
@@ -67,6 +73,7 @@ private:
         GLsizei count = 0;
     };
 
+    std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
     void submit(const Batch& batch);
@@ -87,6 +94,9 @@ private:
     ClipState clip_;
     int drawCalls_ = 0;
 
+    std::vector<std::weak_ptr<GlTexture>> made_; ///< Pictures and texts since the last scene opened.
+    static constexpr std::size_t kFewMade = 256;
+    std::size_t forgetGoneAt_ = kFewMade;
     std::array<Worker, 3> decoders_;
     std::size_t nextDecoder_ = 0;
     std::mutex savesMutex_;

@@ -5,12 +5,6 @@
 #include <utility>
 
 namespace bw {
-namespace {
-
-/// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
-constexpr int kAlwaysMipmapped = 256 * 256;
-
-} // namespace
 
 GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake)
     : Texture(std::move(name), size), waiting_(std::move(bitmap)), remake_(std::move(remake))
@@ -50,7 +44,7 @@ bool GlTexture::upload()
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped)
-                uploadMipmaps(mipmapsOf(bitmap));
+                uploadMipmaps(waiting->smaller());
             else if (wantsMipmaps_)
                 remake_ = [waiting] { return waiting->get(); }; // Already decoded: the copies come from it.
         }

@@ -89,6 +89,10 @@ public:
 
     /// Writes a target, or with null the screen as last drawn, to a PNG file without holding up the frame.
     virtual void save(Texture* target, const std::string& path, Saved saved) = 0;
+
+    /// Called once a new scene has drawn its first picture: whatever the pictures made until then still need before
+    /// they can be drawn is best done now, rather than at their first drawing in play.
+    virtual void prepareMade() {}
 };
 
 } // namespace bw
