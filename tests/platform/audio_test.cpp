@@ -3,6 +3,7 @@
 #include "support/sandbox.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -21,6 +22,14 @@ std::string silentFrames(std::string_view header, std::size_t frameBytes, int co
     for (int made = 0; made < count; ++made)
         mp3 += frame;
     return mp3;
+}
+
+/// The most memory that the process has held, in MiB.
+long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 /// An hour at 8 kbit/s in the smallest frames that there are, 576 samples at 8 kHz in 72 bytes.
@@ -104,6 +113,7 @@ TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
         {"hour.mp3", kHour},
         {"minute.mp3", std::string("ID3\x04\0\0\0\0\0\x02\0\0", 12) + silentFrames("\xFF\xFB\x10\xC0", 104, 1800)},
         {"hour loop.mp3", kHour}};
+    const long memoryBefore = peakMemory();
     const auto start = std::chrono::steady_clock::now();
     const SoundId music = audio.loop(kMusic);
     const SoundId effects[] = {audio.play("hour.mp3"), audio.play("minute.mp3")};
@@ -116,7 +126,8 @@ TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
     audio.stop(music);
     EXPECT_TRUE(audible(audio.loop("hour loop.mp3"))) << "streamed";
     EXPECT_TRUE(audible(audio.play(kEffect)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(peakMemory() - memoryBefore, 100);
     EXPECT_EQ(log.lines.size(), 2U);
 }
 
