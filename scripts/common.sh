@@ -22,9 +22,18 @@ need() {
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    ((EUID == 0)) || sudo=(sudo)
+    # Without a way to become root, say what would help rather than end on sudo's complaint.
+    local advice="Run this as root, or install these packages first: ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { say "$advice"; exit 1; }
+        sudo=(sudo)
+    fi
     say "Installing${sudo:+ with sudo}: ${missing[*]}"
+    ((EUID == 0)) || sudo true || { say "$advice"; exit 1; }
     "${sudo[@]}" apt-get update -qq >&2
+    # apt's own figures, before anything is fetched: what comes down, and what it takes on disk.
+    "${sudo[@]}" env LC_ALL=C apt-get install --assume-no --no-install-recommends "${missing[@]}" 2>/dev/null |
+        grep -E '^(Need to get|After this operation)' | while read -r line; do say "$line"; done || true
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 

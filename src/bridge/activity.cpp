@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "state/game_state.h"
 
+#include <bitset>
 #include <numeric>
 #include <sstream>
 
@@ -66,13 +67,16 @@ void PLXNativeJNI::hideNativeAds()
 
 void ReadLevelOrder()
 {
+    // A slot that two levels share would hide one of them from the lists and from Next.
+    std::bitset<kListedLevels + 1> taken;
     for (int level = 1; level <= kListedLevels; ++level) {
         int slot = 0;
         std::istringstream(AdSponsor::Show_Level_No(level - 1)) >> slot;
-        if (slot < 1 || slot > kListedLevels) {
+        if (slot < 1 || slot > kListedLevels || taken.test(slot)) {
             std::iota(&game.RemoteLevelPos[1], &game.RemoteLevelPos[1] + kListedLevels, 1);
             return;
         }
+        taken.set(slot);
         game.RemoteLevelPos[level] = slot;
     }
 }

@@ -27,7 +27,8 @@ public:
     static void hideNativeAds();
 };
 
-/// Fills `RemoteLevelPos` from the host. One unusable answer puts every level in the slot of its own number.
+/// Fills `RemoteLevelPos` from the host. One unusable answer (not a slot, or a slot already given) puts every
+/// level in the slot of its own number.
 void ReadLevelOrder();
 
 } // namespace bw

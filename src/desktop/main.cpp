@@ -39,18 +39,39 @@ struct Options {
     bool verbose = false;
 };
 
+/// What a newcomer needs before the first click: the keys, and how Escape differs between screens.
+constexpr const char* kControls = R"(Controls:
+  The mouse, or a touch screen, is the finger: click to tap, hold to drag.
+  Escape is the back key, on the screens that take it: the home screen quits,
+  a level of either chapter or a mini game asks whether to leave, and that
+  question closes again. The splash and loading screens, the level lists and
+  the salon levels (bath, hair, nails and the party) ignore it.
+  Minimising the window pauses the game.)";
+
 void describe(CLI::App& command, Options& options)
 {
     command.add_option("--scene", options.scene, "Open this scene in place of the splash screen")->type_name("CLASS");
     command.add_flag("--list-scenes", options.listScenes, "List the scenes' class names");
-    command.add_option("--assets", options.assets, "Play with another asset pack")->type_name("DIR");
-    command.add_option("--data", options.data, "Keep progress and screenshots here")->type_name("DIR");
-    command.add_option("--seed", options.seed, "Seed the game's chance")->type_name("N");
-    command.add_option("--size", options.size, "The window's size")->type_name("WxH");
-    command.add_flag("--fullscreen", options.fullscreen, "Fill the display");
-    command.add_flag("--open-links", options.openLinks, "Let the channel button open a browser");
-    command.add_flag("--verbose", options.verbose, "Log host calls and analytics");
+    command
+        .add_option("--assets", options.assets,
+                    fmt::format("Play with another asset pack (by default {})", options.assets))
+        ->type_name("DIR");
+    command
+        .add_option("--data", options.data,
+                    fmt::format("Keep progress and screenshots here (by default {})", options.data))
+        ->type_name("DIR");
+    command.add_option("--seed", options.seed, "Seed the game's chance (by default a new seed each run)")
+        ->type_name("N");
+    command
+        .add_option("--size", options.size,
+                    "The window's size (by default the largest phone shape that fits the display)")
+        ->type_name("WxH");
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the display, in place of a window");
+    command.add_flag("--open-links", options.openLinks,
+                     "Let the channel button open a browser (by default it opens nothing)");
+    command.add_flag("--verbose", options.verbose, "Log host calls and analytics to standard error");
     command.set_version_flag("--version", "Brambleway " BRAMBLEWAY_VERSION);
+    command.footer(kControls);
 }
 
 void check(const Options& options)

@@ -113,14 +113,17 @@ void Engine::finishStep()
     audioDevice_.commit();
 }
 
-void Engine::draw()
+bool Engine::draw()
 {
+    if (capturePending())
+        renderer.redraw(); // What is read back must be this frame, not what a shown frame left behind.
     renderer.beginScreen(visibleSize());
     scenes.render(renderer, visibleSize());
     renderer.end();
     saveCaptures();
     if (std::exchange(sceneOpened_, false))
         renderer.prepareMade();
+    return renderer.screenDrawn();
 }
 
 void Engine::enterBackground()

@@ -48,7 +48,8 @@ public:
     /// 1/60 s of the game: input, handed-over calls, actions, timers, skeletons and particles, and last a
     /// pending change of scene. Does nothing in the background.
     void step();
-    void draw();
+    /// Answers whether the screen was drawn: a renderer may leave a frame that would show no change undrawn.
+    bool draw();
     void enterBackground();
     void enterForeground();
     bool inBackground() const { return inBackground_; }

@@ -1,6 +1,8 @@
 #include "engine/geometry.h"
 
 #include <glm/common.hpp>
+#include <glm/ext/matrix_double3x3.hpp>
+#include <glm/ext/vector_double3.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -46,12 +48,18 @@ Vec2 transformed(const Transform& transform, Vec2 point)
     return transform * glm::vec3{point, 1};
 }
 
-Vec2 untransformed(const Transform& transform, Vec2 point)
+TouchPoint transformedPrecisely(const Transform& transform, Vec2 point)
+{
+    return glm::dmat3(transform) * glm::dvec3{point, 1};
+}
+
+Vec2 untransformed(const Transform& transform, TouchPoint point)
 {
     constexpr Vec2 kNowhere{1e12, 1e12};
-    if (glm::abs(glm::determinant(transform)) < 1e-12F)
+    const glm::dmat3 precise(transform);
+    if (glm::abs(glm::determinant(precise)) < 1e-12)
         return kNowhere;
-    return transformed(glm::inverse(transform), point);
+    return glm::dvec2(glm::inverse(precise) * glm::dvec3{point, 1});
 }
 
 Rect hull(const Transform& transform, const Rect& box)

@@ -1,6 +1,7 @@
 // Points, boxes and transforms in design units. y points up and angles turn clockwise.
 #pragma once
 
+#include <glm/ext/vector_double2.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -10,6 +11,9 @@ namespace bw {
 
 using Vec2 = glm::vec2;
 using Transform = glm::mat3;
+/// A finger's place in world space. It is kept in doubles, so that a point taken from a layer's space into the world
+/// and back arrives as it was, to the last bit of its floats: a squeezed level's bounds can then be touched exactly.
+using TouchPoint = glm::dvec2;
 
 struct Size {
     float width = 0;
@@ -32,6 +36,7 @@ struct Rect {
     constexpr Vec2 high() const { return {x + width, y + height}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     constexpr bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const Rect&) const = default;
 
     /// An empty box contains no point, not even its centre.
     bool contains(Vec2 point) const;
@@ -57,8 +62,10 @@ float distance(Vec2 from, Vec2 to);
 /// Scales and then turns about `pivot`, and puts the pivot at `position`.
 Transform placement(Vec2 position, float degrees = 0, Vec2 scale = {1, 1}, Vec2 pivot = {0, 0});
 Vec2 transformed(const Transform& transform, Vec2 point);
-/// The way back. A transform that flattens space gives a point too far away to hit anything.
-Vec2 untransformed(const Transform& transform, Vec2 point);
+/// In doubles, for a touch.
+TouchPoint transformedPrecisely(const Transform& transform, Vec2 point);
+/// The way back, worked in doubles. A transform that flattens space gives a point too far away to hit anything.
+Vec2 untransformed(const Transform& transform, TouchPoint point);
 /// The upright box around a transformed one.
 Rect hull(const Transform& transform, const Rect& box);
 

@@ -17,7 +17,7 @@ void collectListeners(const NodePtr& node, Vec2 point, std::vector<NodePtr>& lis
 
 } // namespace
 
-void Input::fingerDown(Vec2 point, std::int64_t finger)
+void Input::fingerDown(TouchPoint point, std::int64_t finger)
 {
     if (finger_)
         return;
@@ -25,7 +25,7 @@ void Input::fingerDown(Vec2 point, std::int64_t finger)
     queue_.push_back({Kind::Down, point});
 }
 
-void Input::fingerMoved(Vec2 point, std::int64_t finger)
+void Input::fingerMoved(TouchPoint point, std::int64_t finger)
 {
     if (finger_ != finger)
         return;
@@ -35,7 +35,7 @@ void Input::fingerMoved(Vec2 point, std::int64_t finger)
     queue_.push_back({Kind::Move, point});
 }
 
-void Input::fingerUp(Vec2 point, std::int64_t finger)
+void Input::fingerUp(TouchPoint point, std::int64_t finger)
 {
     if (finger_ != finger)
         return;
@@ -61,7 +61,7 @@ void Input::deliver(const SceneStack& scenes, Size screen)
         const bool listening = scenes.top() && !scenes.changing() && !blocked_;
         switch (event.kind) {
         case Kind::Down:
-            if (listening && Rect::of(screen).contains(event.point))
+            if (listening && Rect::of(screen).contains(Vec2(event.point)))
                 begin(*scenes.top(), event.point);
             break;
         case Kind::Move:
@@ -88,11 +88,11 @@ void Input::sceneIsChanging()
     blocked_ = false;
 }
 
-void Input::begin(Scene& scene, Vec2 point)
+void Input::begin(Scene& scene, TouchPoint point)
 {
     location_ = point;
     std::vector<NodePtr> listeners;
-    collectListeners(scene.shared_from_this(), point, listeners);
+    collectListeners(scene.shared_from_this(), Vec2(point), listeners);
     for (const NodePtr& listener : listeners) {
         const TouchReply reply = listener->onTouchBegan({point, point});
         if (reply != TouchReply::Ignore)
@@ -102,7 +102,7 @@ void Input::begin(Scene& scene, Vec2 point)
     }
 }
 
-void Input::move(Vec2 point)
+void Input::move(TouchPoint point)
 {
     const Touch touch{point, std::exchange(location_, point)};
     for (const auto& claimant : claimants_)
@@ -110,7 +110,7 @@ void Input::move(Vec2 point)
             node->onTouchMoved(touch);
 }
 
-void Input::end(Vec2 point, bool cancelled)
+void Input::end(TouchPoint point, bool cancelled)
 {
     const Touch touch{point, location_, cancelled};
     for (const auto& claimant : std::exchange(claimants_, {}))

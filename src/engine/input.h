@@ -9,9 +9,9 @@ class Input {
 public:
     // For the platform. Points are in world space.
 
-    void fingerDown(Vec2 point, std::int64_t finger = 0);
-    void fingerMoved(Vec2 point, std::int64_t finger = 0);
-    void fingerUp(Vec2 point, std::int64_t finger = 0);
+    void fingerDown(TouchPoint point, std::int64_t finger = 0);
+    void fingerMoved(TouchPoint point, std::int64_t finger = 0);
+    void fingerUp(TouchPoint point, std::int64_t finger = 0);
     /// The window lost the focus, or the system took the touch away.
     void cancelTouch();
     void backKey();
@@ -30,16 +30,16 @@ private:
 
     struct Event {
         Kind kind = Kind::Cancel;
-        Vec2 point{};
+        TouchPoint point{};
     };
 
-    void begin(Scene& scene, Vec2 point);
-    void move(Vec2 point);
-    void end(Vec2 point, bool cancelled);
+    void begin(Scene& scene, TouchPoint point);
+    void move(TouchPoint point);
+    void end(TouchPoint point, bool cancelled);
 
     std::vector<Event> queue_;
     std::optional<std::int64_t> finger_;
-    Vec2 location_{};
+    TouchPoint location_{};
     std::vector<std::weak_ptr<Node>> claimants_;
     bool blocked_ = false;
 };

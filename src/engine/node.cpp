@@ -111,7 +111,7 @@ Vec2 Node::toWorld(Vec2 local) const
     return transformed(toWorld(), local);
 }
 
-Vec2 Node::fromWorld(Vec2 world) const
+Vec2 Node::fromWorld(TouchPoint world) const
 {
     return untransformed(toWorld(), world);
 }

@@ -17,8 +17,8 @@ using Callback = std::function<void()>;
 
 /// The finger, in world space.
 struct Touch {
-    Vec2 location{};
-    Vec2 previous{};
+    TouchPoint location{};
+    TouchPoint previous{};
     bool cancelled = false; ///< The touch ended without the finger lifting: no tap was made.
 };
 
@@ -109,7 +109,7 @@ public:
     virtual Transform toParent() const;
     Transform toWorld() const;
     Vec2 toWorld(Vec2 local) const;
-    Vec2 fromWorld(Vec2 world) const;
+    Vec2 fromWorld(TouchPoint world) const;
     /// A point of another node's space, in this node's.
     Vec2 convertFrom(const Node* space, Vec2 point) const;
     virtual Rect localBox() const { return Rect::of(size_); }

@@ -1,5 +1,6 @@
 // The key-value store that outlives a run. A value reaches the disk at a flush, on going to the
-// background, at exit, and otherwise within a second.
+// background, at exit, and otherwise within a second. What the file holds and the game does not read is
+// written back as it was; a file that is there but cannot be read is never saved over.
 #pragma once
 
 #include "engine/ports/files.h"
@@ -12,8 +13,13 @@ namespace bw {
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
+    /// A file this long is damaged: the game's own are a few KiB.
+    static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
     Settings(Files& files, Observer& observer);
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+    ~Settings();
 
     /// False or 0 if the key is absent, or holds the other type.
     bool getBool(const std::string& key) const;
@@ -26,13 +32,20 @@ public:
 
 private:
     void load();
+    bool takeValues(const std::string& text);
+    void setAside(const std::string& why);
+    std::string text() const;
 
     Files& files_;
     Observer& observer_;
     std::map<std::string, SettingValue> values_;
+    /// The value of each key that the game does not read, as the file has it.
+    std::map<std::string, std::string> unread_;
     bool unsaved_ = false;
     int stepsUnsaved_ = 0;
-    bool failureReported_ = false;
+    /// The file may hold progress that this run could not read: it is left alone.
+    bool keepFile_ = false;
+    bool writeFailing_ = false;
 };
 
 } // namespace bw

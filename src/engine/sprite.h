@@ -28,6 +28,8 @@ public:
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool flippedX() const { return flippedX_; }
+    bool flippedY() const { return flippedY_; }
     void setBlend(Blend blend) { blend_ = blend; }
     /// Off, the picture is sampled by the nearest pixel.
     void setSmooth(bool smooth) { smooth_ = smooth; }

@@ -10,8 +10,22 @@ namespace {
 std::mutex logMutex;
 LogSink logSink;
 
-void write(LogLevel level, std::string_view line)
+/// A line quotes what it read, and a hostile file can hold a name or a number of a hundred megabytes: a line is cut to
+/// its start, at a character's boundary, and says how much more there was.
+std::string excerpt(std::string_view line)
 {
+    constexpr std::size_t kLongest = 400;
+    if (line.size() <= kLongest)
+        return std::string(line);
+    std::size_t end = kLongest;
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+        --end;
+    return fmt::format("{}… ({} bytes more)", line.substr(0, end), line.size() - end);
+}
+
+void write(LogLevel level, std::string_view whole)
+{
+    const std::string line = excerpt(whole);
     const std::scoped_lock lock(logMutex);
     if (logSink)
         logSink(level, line);

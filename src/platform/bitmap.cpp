@@ -6,11 +6,16 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 
 namespace bw {
 namespace {
+
+/// Far below a picture of any size, and far above what a step allocates.
+constexpr int kMappedApart = 256 * 1024;
 
 struct FreeSurface {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -137,6 +142,12 @@ void prepareImageLibraries()
     // SDL examines the processor when first asked, without a lock. Two threads asking at once can leave it
     // believing in none of the instructions that its sound converters need, and the game silent for the run.
     SDL_SIMDGetAlignment();
+    // Pictures and their textures are large, and live as long as a scene. Left to itself the allocator raises the
+    // size it maps apart to the largest freed so far, and then keeps every scene's pictures in heaps that it seldom
+    // gives back; mapped apart, each goes back to the system as it is freed.
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kMappedApart);
+#endif
 }
 
 Bitmap decodePng(const AssetFile& png)

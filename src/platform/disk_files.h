@@ -9,13 +9,13 @@ namespace bw {
 
 class DiskFiles : public Files {
 public:
-    /// The data folder is made when it is first written to.
+    /// The data folder is made when it is first written to. Drafts left in it by a killed writer are removed.
     DiskFiles(std::filesystem::path pack, std::filesystem::path data);
 
     std::optional<std::string> readAsset(const std::string& name) override;
-    std::optional<std::string> readData(const std::string& name) override;
+    DataRead readDataAtMost(const std::string& name, std::size_t limit) override;
     bool writeData(const std::string& name, const std::string& contents) override;
-    void setDataAside(const std::string& name) override;
+    std::optional<std::string> setDataAside(const std::string& name) override;
     std::string dataPath(const std::string& name) const override;
 
 private:
@@ -23,7 +23,7 @@ private:
     std::filesystem::path data_;
 };
 
-/// Writes beside the file and renames, making its folder if need be.
+/// Writes a new file beside it, renames that over it and syncs the folder, making the folder if need be.
 bool writeAtomically(const std::filesystem::path& path, std::string_view contents);
 
 /// The pack that the build puts beside the folder of the running program.

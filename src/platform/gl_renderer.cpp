@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -170,13 +171,18 @@ void GlRenderer::prepareMade()
 void GlRenderer::beginScreen(Size design)
 {
     begin(0, viewport_, design);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    onScreen_ = true;
+    // Numbered afresh, so that the same clips again are the same.
+    clip_ = {};
 }
 
 void GlRenderer::beginTarget(Texture& target)
 {
-    begin(static_cast<GlTexture&>(target).framebuffer(), Rect::of(target.size()), target.size());
+    auto& picture = static_cast<GlTexture&>(target);
+    begin(picture.framebuffer(), Rect::of(target.size()), target.size());
+    // It keeps what it had, so even the same quads again may change it.
+    picture.changeLook();
+    onScreen_ = false;
 }
 
 void GlRenderer::begin(GLuint framebuffer, const Rect& pixels, Size world)
@@ -213,12 +219,15 @@ void GlRenderer::draw(const Quad& quad)
         batches_.clear();
         vertices_.clear();
     }
-    addQuad({&texture, hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area, source);
+    addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
+            source);
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
 {
-    const auto key = [](const Batch& batch) { return std::tie(batch.texture, batch.blend, batch.smooth, batch.clip); };
+    const auto key = [](const Batch& batch) {
+        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip);
+    };
     if (batches_.empty() || key(batches_.back()) != key(kind)) {
         batches_.push_back(kind);
         batches_.back().first = static_cast<GLint>(vertices_.size());
@@ -256,6 +265,17 @@ void GlRenderer::endClipped()
 
 void GlRenderer::end()
 {
+    if (onScreen_) {
+        screenDrawn_ = !skipsUnchanged_ || !showsNothingNew();
+        redraw_ = false;
+        if (!screenDrawn_) {
+            batches_.clear();
+            vertices_.clear();
+            return;
+        }
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -266,8 +286,25 @@ void GlRenderer::end()
     for (const Batch& batch : batches_)
         submit(batch);
     applyClip({});
+    if (onScreen_) {
+        // Kept rather than cleared, so that the next screen can be told apart from this one.
+        lastScreen_.viewport = viewport_;
+        std::swap(lastScreen_.vertices, vertices_);
+        std::swap(lastScreen_.batches, batches_);
+    }
     batches_.clear();
     vertices_.clear();
+}
+
+bool GlRenderer::showsNothingNew() const
+{
+    static_assert(sizeof(Vertex) == 5 * sizeof(float), "compared byte for byte, so it has no padding");
+    // Every texture's look is in its batches, so equal quads over equal textures make an equal picture.
+    const auto sameBytes = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
+    };
+    return !redraw_ && viewport_ == lastScreen_.viewport && batches_ == lastScreen_.batches &&
+           sameBytes(vertices_, lastScreen_.vertices);
 }
 
 void GlRenderer::submit(const Batch& batch)

@@ -19,11 +19,15 @@ public:
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
     /// Off, an image is decoded only if it is ever drawn, which suits a run that seldom draws.
     void setDecodingAhead(bool ahead) { decodingAhead_ = ahead; }
+    /// On, a screen that would be the same picture as the one before is not drawn, for a host that then shows
+    /// nothing new. Off, every screen is drawn, for a host that shows each one whatever it holds.
+    void setSkippingUnchanged(bool skips) { skipsUnchanged_ = skips; }
     /// A target, or with null the screen as last drawn.
     Bitmap read(Texture* target);
     /// Waits for the GPU, so that a frame can be timed.
     static void finish() { glFinish(); }
     void finishSaving() { saver_.waitUntilIdle(); }
+    /// Waits for the pictures and smaller copies being made, so that a test sees them arrive at a step it knows.
     void finishDecoding()
     {
         for (Worker& decoder : decoders_)
@@ -44,6 +48,8 @@ public:
     void beginClipped() override;
     void endClipped() override;
     void save(Texture* target, const std::string& path, Saved saved) override;
+    bool screenDrawn() const override { return screenDrawn_; }
+    void redraw() override { redraw_ = true; }
     void prepareMade() override;
 
 private:
@@ -66,11 +72,21 @@ private:
     /// A run of quads that one call can draw.
     struct Batch {
         GlTexture* texture = nullptr; ///< Null for the batch that only clears a clip's stencil bit.
+        std::uint64_t look = 0;       ///< The texture's, when the batch was made.
         Blend blend;
         bool smooth = true;
         ClipState clip;
         GLint first = 0;
         GLsizei count = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// What a screen was drawn from: the same again draws the same picture.
+    struct Screen {
+        Rect viewport;
+        std::vector<Vertex> vertices;
+        std::vector<Batch> batches;
     };
 
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
@@ -78,6 +94,7 @@ private:
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
+    bool showsNothingNew() const;
 
     Rect viewport_;
     GLuint plainProgram_;
@@ -86,6 +103,7 @@ private:
     GlTexture white_;
     Typesetter typesetter_;
     bool decodingAhead_ = true;
+    bool skipsUnchanged_ = false;
 
     Rect world_;
     float pixelsPerUnit_ = 1;
@@ -93,6 +111,10 @@ private:
     std::vector<Batch> batches_;
     ClipState clip_;
     int drawCalls_ = 0;
+    bool onScreen_ = false; ///< Whether the picture being made is the screen.
+    Screen lastScreen_;
+    bool screenDrawn_ = false;
+    bool redraw_ = true;
 
     std::vector<std::weak_ptr<GlTexture>> made_; ///< Pictures and texts since the last scene opened.
     static constexpr std::size_t kFewMade = 256;

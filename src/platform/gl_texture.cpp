@@ -5,14 +5,21 @@
 #include <utility>
 
 namespace bw {
+namespace {
+
+std::atomic<std::uint64_t> lastLook = 0;
+
+} // namespace
 
 GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake)
     : Texture(std::move(name), size), waiting_(std::move(bitmap)), remake_(std::move(remake))
 {
+    changeLook();
 }
 
 GlTexture::GlTexture(Size size) : Texture("", size)
 {
+    changeLook();
     const int width = std::max(1, static_cast<int>(size.width));
     const int height = std::max(1, static_cast<int>(size.height));
     create(width, height, nullptr);
@@ -49,16 +56,21 @@ bool GlTexture::upload()
                 remake_ = [waiting] { return waiting->get(); }; // Already decoded: the copies come from it.
         }
     }
-    return id_ != 0;
-}
-
-void GlTexture::bind(bool smooth)
-{
     if (late_ && late_->done.load(std::memory_order_acquire)) {
         if (!late_->levels.empty())
             uploadMipmaps(late_->levels);
         late_ = nullptr;
     }
+    return id_ != 0;
+}
+
+void GlTexture::changeLook()
+{
+    look_ = ++lastLook;
+}
+
+void GlTexture::bind(bool smooth)
+{
     glBindTexture(GL_TEXTURE_2D, id_);
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -75,6 +87,7 @@ void GlTexture::uploadMipmaps(const std::vector<Bitmap>& levels)
                      level.pixels.data());
     hasMipmaps_ = glGetError() == GL_NO_ERROR;
     remake_ = nullptr;
+    changeLook();
 }
 
 std::function<void()> GlTexture::mipmapChore()

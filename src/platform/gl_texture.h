@@ -60,11 +60,15 @@ public:
     ~GlTexture() override;
 
     /// Must come before the rest, and after `wantMipmaps` if the first drawing is small. Answers whether there is
-    /// anything to draw.
+    /// anything to draw. Smaller copies made on another thread go to the GPU here too.
     bool upload();
     /// Whether `upload` would only send pixels to the GPU, with nothing to wait for or to make.
     bool decoded() const { return !waiting_ || waiting_->made(); }
     bool uploaded() const { return !waiting_; }
+    /// Tells this texture, as it looks now, from any other and from itself as it looked before. It changes when its
+    /// pixels or its smaller copies do.
+    std::uint64_t look() const { return look_; }
+    void changeLook();
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
     GLuint framebuffer() const { return framebuffer_; }
@@ -89,6 +93,7 @@ private:
     GLuint id_ = 0;
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
+    std::uint64_t look_ = 0;
 };
 
 } // namespace bw

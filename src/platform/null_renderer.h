@@ -26,6 +26,8 @@ public:
     void beginClipped() override {}
     void endClipped() override {}
     void save(Texture*, const std::string&, Saved saved) override { saved(false); }
+    bool screenDrawn() const override { return true; }
+    void redraw() override {}
 
 private:
     Size frame_;

@@ -24,6 +24,19 @@ Size phoneThatFitsTheDisplay()
     return {static_cast<float>(fifth * 3), static_cast<float>(fifth * 5)};
 }
 
+/// Why no window can open, in the player's terms: SDL's own reason lists its drivers, which tell a player nothing.
+std::string whyNoDisplay()
+{
+    std::string why = "no display to open a window on: ";
+    if (const char* driver = SDL_getenv("SDL_VIDEODRIVER"))
+        return why + "SDL_VIDEODRIVER is " + driver;
+    std::string unreachable;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* display = SDL_getenv(variable))
+            unreachable += (unreachable.empty() ? "cannot reach " : " or ") + std::string(variable) + " " + display;
+    return why + (unreachable.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : unreachable);
+}
+
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool videoIsVisible()
 {
@@ -58,8 +71,11 @@ Window::Window(const WindowOptions& options)
         // Wayland cannot be reached then, and trying it would print a line of its own before ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("no display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (options.offscreen)
+            fail("cannot draw off screen");
+        throw std::runtime_error(whyNoDisplay());
+    }
     try {
         open(options);
     } catch (...) {
@@ -76,7 +92,7 @@ Window::~Window()
 void Window::open(const WindowOptions& options)
 {
     if (!options.offscreen && !videoIsVisible())
-        throw std::runtime_error("no display to open a window on");
+        throw std::runtime_error(whyNoDisplay());
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

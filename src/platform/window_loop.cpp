@@ -68,15 +68,28 @@ private:
     const Window& window_;
 };
 
+/// The window system may have lost what the window showed.
+bool uncovers(const SDL_Event& event)
+{
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED);
+}
+
 } // namespace
 
 void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
 {
     EventReader reader(engine, window);
     Pacer pacer;
+    // The window keeps showing the last picture presented, so a frame that changes nothing costs no pixels.
+    renderer.setSkippingUnchanged(true);
     while (!engine.quitRequested()) {
-        for (SDL_Event event{}; SDL_PollEvent(&event) != 0;)
+        for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) {
             reader.read(event);
+            if (uncovers(event))
+                renderer.redraw();
+        }
         if (engine.inBackground()) {
             if (!engine.quitRequested())
                 SDL_WaitEvent(nullptr);
@@ -89,8 +102,8 @@ void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
             engine.step();
         if (steps > 0) {
             renderer.setViewport(window.viewport());
-            engine.draw();
-            window.present();
+            if (engine.draw())
+                window.present();
         }
         std::this_thread::sleep_until(pacer.nextStep());
     }

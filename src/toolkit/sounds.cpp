@@ -61,6 +61,11 @@ void LoopSound::startOnce(std::string_view file)
         loopSoundId_ = engine().audio.play(file, volume());
 }
 
+void LoopSound::startAgainOnce(std::string_view file)
+{
+    loopSoundId_ = engine().audio.play(file, volume());
+}
+
 void LoopSound::stop()
 {
     engine().audio.stop(std::exchange(loopSoundId_, kNoSound));

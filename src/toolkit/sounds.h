@@ -41,6 +41,8 @@ public:
     /// Both do nothing while a sound is on. One that played once stays on until it is stopped.
     void start(std::string_view file);
     void startOnce(std::string_view file);
+    /// Plays the file once as this sound even while one is on, and lets the one before play out.
+    void startAgainOnce(std::string_view file);
     void stop();
     void pause() const;
     void resume() const;

@@ -17,3 +17,12 @@ LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=
 
 grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 ! grep -q WARNING "$scratch/log" || fail "the JVM complains of our use of JNI"
+
+# Each call that the game turned away, and each start that it refused, gives one line.
+lines() { grep -cF -- "$1" "$scratch/log" || true; }
+expect() { (($(lines "$2") == $1)) || fail "the log has $(lines "$2") lines of \"$2\", not $1"; }
+for native in frame stop start; do
+    expect 1 "the host called $native() on another thread than the game's drawing thread"
+    expect 4 "the host called $native() from inside the game's call to it"
+done
+expect 12 "the game cannot start:"

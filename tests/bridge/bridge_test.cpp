@@ -11,8 +11,9 @@ namespace {
 
 TEST(Bridge, OneUnusableAnswerSpoilsTheWholeLevelOrder)
 {
-    const std::pair<std::string, int> cases[] = {{"  3", 3}, {"3rd", 3}, {"+3", 3}, {"abc", 0},
-                                                 {"", 0},    {"0", 0},   {"11", 0}, {"99999999999", 0}};
+    // "8" repeats the slot that level 3 was given before it, and "1" the one that level 10 is given after it.
+    const std::pair<std::string, int> cases[] = {{"  3", 3}, {"3rd", 3}, {"+3", 3},          {"abc", 0}, {"", 0},
+                                                 {"0", 0},   {"11", 0},  {"99999999999", 0}, {"8", 0},   {"1", 0}};
     Harness run({});
     for (const auto& [answer, slot] : cases) {
         run.recorder.answers.levelOrder = {"10", "9", "8", answer, "6", "5", "4", "7", "2", "1"};

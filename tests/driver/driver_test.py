@@ -1,6 +1,8 @@
 """The driver's protocol, through the real program."""
 
 import json
+import os
+import stat
 import subprocess
 import sys
 import tempfile
@@ -69,6 +71,29 @@ class Driver(unittest.TestCase):
             picture = Image.open(file.name)
             self.assertEqual(picture.size, (300, 500))
             self.assertGreater(len(picture.getcolors(1 << 24)), 1000)
+
+    def test_a_shot_is_only_ever_a_regular_file_in_a_folder_that_exists(self):
+        with tempfile.TemporaryDirectory() as folder:
+            pipe, link, target, inside = (Path(folder, name) for name in ("pipe", "link", "target", "folder"))
+            os.mkfifo(pipe)
+            target.write_text("kept")
+            link.symlink_to(target)
+            inside.mkdir()
+            refused = [pipe, link, inside, Path(folder, "absent", "shot.png")]
+            answers = drive(*(f"shot {file}" for file in refused))
+            self.assertEqual([list(answer) for answer in answers], [["error"]] * len(refused))
+            self.assertTrue(stat.S_ISFIFO(pipe.lstat().st_mode))
+            self.assertTrue(link.is_symlink())
+            self.assertEqual(target.read_text(), "kept")
+            self.assertTrue(inside.is_dir())
+            self.assertFalse(Path(folder, "absent").exists())
+            self.assertEqual(sorted(os.listdir(folder)), ["folder", "link", "pipe", "target"])
+
+    def test_a_sprite_tells_its_flip(self):
+        (state,) = drive("state", options=("--scene", "PartyView"))
+        arrow = next(node for node in state["nodes"] if node["image"] == "TQB_Arrow.png")
+        self.assertEqual((arrow["x"], arrow["y"], arrow["flipX"], arrow["flipY"]), (260, 725, False, True))
+        self.assertTrue(all("flipY" in node for node in state["nodes"] if node["kind"] == "sprite"))
 
     def test_a_bad_line_is_answered_and_changes_nothing(self):
         bad = ["", "bark", "wait", "wait -1", "wait nan", "tap 1", "tap 1 2 3", "reward maybe", "shot /dev/null/x.png"]

@@ -4,6 +4,8 @@
 #include "platform/pacer.h"
 #include "support/sandbox.h"
 
+#include <limits>
+
 namespace bw {
 namespace {
 
@@ -149,8 +151,8 @@ TEST_F(Touches, OneFingerMakesAtMostOneMoveAStep)
     input.fingerMoved({99, 99}, 2);
     input.fingerUp({99, 99}, 2);
     steps(5);
-    EXPECT_EQ(listener->latest.previous, Vec2(5, 5));
-    EXPECT_EQ(listener->latest.location, Vec2(7, 7));
+    EXPECT_EQ(listener->latest.previous, TouchPoint(5, 5));
+    EXPECT_EQ(listener->latest.location, TouchPoint(7, 7));
 
     // A popup must not leave the tool hanging in the level beneath it.
     engine.scenes.push(makeScene<Layer>("popup"));
@@ -206,6 +208,41 @@ TEST(Pacer, KeepsSixtyStepsASecondAndDropsAStall)
         EXPECT_NEAR(steps, 600, 1);
         EXPECT_LE(pacer.stepsDue(start + 70s), 5);
         EXPECT_EQ(pacer.stepsDue(start + 70s + 17ms), 1);
+    }
+}
+
+TEST(Pacer, StartsAfreshWhenTheClockStepsBackOrLeaps)
+{
+    using Clock = Pacer::Clock;
+    using Limits = std::numeric_limits<Clock::rep>;
+    // A host's clock counts round its end, so the frames are counted round it too.
+    const auto at = [](Clock::rep start, std::uint64_t later) {
+        return Clock::time_point(Clock::duration(static_cast<Clock::rep>(static_cast<std::uint64_t>(start) + later)));
+    };
+    constexpr std::uint64_t kFrame = 16'666'667;
+    constexpr Clock::rep kSecond = 1'000'000'000;
+    const struct {
+        Clock::rep start;
+        Clock::rep jump;
+    } cases[] = {
+        {0, -10 * kSecond},
+        {100 * kSecond, 100 * kSecond - 1},
+        {0, Limits::max()},
+        {Limits::min(), Limits::max()},
+        {Limits::max(), Limits::min()},
+        {0, 7200 * kSecond},
+        {Limits::max() - kSecond / 2, Limits::min() + kSecond / 2 - 1}, // Past the end, and no jump.
+    };
+    for (const auto& [start, jump] : cases) {
+        Pacer pacer(at(start, 0));
+        int steps = 0;
+        for (std::uint64_t frame = 0; frame < 60; ++frame)
+            steps += pacer.stepsDue(at(start, frame * kFrame));
+        EXPECT_NEAR(steps, 60, 1) << start;
+        steps = 0;
+        for (std::uint64_t frame = 0; frame < 60; ++frame)
+            steps += pacer.stepsDue(at(jump, frame * kFrame));
+        EXPECT_NEAR(steps, 60, 1) << start << " to " << jump;
     }
 }
 

@@ -43,6 +43,25 @@ TEST(DamagedAssets, EachGivesOneLogLineAndAStandIn)
     }
 }
 
+TEST(DamagedAssets, AHugeTokenIsQuotedInShort)
+{
+    const std::string huge(2'000'000, '7');
+    const std::pair<std::string, std::string> damaged[] = {
+        {"KVD_120621_LoadChar.json", "{\"bones\": [" + huge + "]}"},
+        {"KVD_120621_LoadChar.atlas", huge + ".png\n0\n"},
+    };
+    for (const auto& [file, contents] : damaged) {
+        Sandbox box;
+        box.files.overlay[file] = contents;
+        box.layer().add<Skeleton>("KVD_120621_LoadChar")->loop("Random_2");
+        box.steps(2);
+        ASSERT_FALSE(box.log.lines.empty()) << file;
+        for (const std::string& line : box.log.lines)
+            EXPECT_LT(line.size(), 600U) << file;
+        EXPECT_NE(box.log.lines[0].find(huge.substr(0, 40)), std::string::npos) << box.log.lines[0];
+    }
+}
+
 TEST(DamagedAssets, AnAbsentOneGivesOneLogLineAndAStandInThatCanBeTapped)
 {
     Sandbox box;

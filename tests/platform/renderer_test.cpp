@@ -8,6 +8,8 @@
 #include "platform/window.h"
 #include "support/sandbox.h"
 
+#include <thread>
+
 namespace bw {
 namespace {
 
@@ -227,6 +229,82 @@ TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
     EXPECT_EQ(completed, 0);
     box.steps(1);
     EXPECT_EQ(completed, 2);
+}
+
+TEST_F(Pixels, AFrameIsDrawnOnlyWhenItsPictureWouldChange)
+{
+    Sprite* flag = addFlag(layer);
+    auto* label = layer.add<Label>("1", "arial.ttf", TextStyle{.size = 30});
+    label->setPosition({20, 80});
+    RenderTarget target({100, 100});
+    auto* copy = layer.add<Sprite>(target.texture());
+    copy->setScale(0.2F);
+    const std::shared_ptr<Drawing> dot = rectangle({0, 0, 50, 50});
+    EXPECT_TRUE(box.engine.draw());
+    EXPECT_TRUE(box.engine.draw()) << "a renderer that is not asked to skip draws every frame";
+
+    renderer.setSkippingUnchanged(true);
+    const std::vector<std::pair<std::string_view, Callback>> changes{
+        {"a move",
+         [&] {
+             flag->setPosition({50.01F, 50});
+         }},
+        {"a fade", [&] { flag->setOpacity(254); }},
+        {"a tint",
+         [&] {
+             flag->setColor({255, 254, 255});
+         }},
+        {"a flip", [&] { flag->setFlippedX(true); }},
+        {"a blend",
+         [&] {
+             flag->setBlend({BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha});
+         }},
+        {"a smooth picture drawn sharp", [&] { flag->setSmooth(false); }},
+        {"a node hidden", [&] { flag->setVisible(false); }},
+        {"a label with another text of the same size", [&] { label->setText("2"); }},
+        {"a target drawn into", [&] { target.draw(*dot); }},
+        {"the same drawn into it again", [&] { target.draw(*dot); }},
+        {"a screen of another size",
+         [&] {
+             renderer.setViewport({0, 0, 100, 99});
+         }},
+        {"a redraw asked for", [&] { renderer.redraw(); }},
+        {"a capture", [&] { box.engine.captureScreen("shot.png", layer, [](bool, const std::string&) {}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        EXPECT_FALSE(box.engine.draw()) << "nothing changed before " << change;
+        make();
+        EXPECT_TRUE(box.engine.draw()) << change;
+    }
+    renderer.finishSaving();
+}
+
+TEST_F(Pixels, AnUndrawnFrameLeavesThePictureShownAsItWas)
+{
+    renderer.setSkippingUnchanged(true);
+    addFlag(layer);
+    expectQuarters({kRed, kDark, kBlue, kDark});
+    expectQuarters({kRed, kDark, kBlue, kDark});
+    EXPECT_FALSE(renderer.screenDrawn());
+}
+
+TEST_F(Pixels, SmallerCopiesThatArriveLaterAreDrawn)
+{
+    Bitmap large{.width = 512, .height = 512};
+    large.pixels.assign(512 * 512, kRed);
+    savePng(large, box.files.dataPath("large.png"));
+    box.files.overlay["large.png"] = *box.files.readData("large.png");
+    layer.add<Sprite>("large.png")->setScale(0.1F);
+
+    renderer.setSkippingUnchanged(true);
+    EXPECT_TRUE(box.engine.draw());
+    bool copiesDrawn = false;
+    for (int frame = 0; frame < 500 && !copiesDrawn; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        copiesDrawn = box.engine.draw();
+    }
+    EXPECT_TRUE(copiesDrawn) << "the smaller copies change how it looks, once they are there";
+    EXPECT_FALSE(box.engine.draw());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "harness/playthrough.h"
 #include "platform/gl_renderer.h"
 #include "platform/mixer_audio.h"
+#include "rest.h"
 #include "state/game_state.h"
 
 #include <SDL.h>
@@ -148,10 +149,15 @@ int main(int argc, char** argv)
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
         "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory\n");
+    if (argc > 1 && std::string_view(argv[1]) == "rest") {
+        bw::measureRest();
+        return EXIT_SUCCESS;
+    }
     if (argc > 1)
         return bw::measureApart(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
     bool allMeasured = true;
     for (const bw::SceneEntry& entry : bw::SceneTable())
         allMeasured &= bw::measureApart(entry.className);
+    bw::measureRest();
     return allMeasured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

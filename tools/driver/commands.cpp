@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <utility>
 
@@ -56,6 +57,19 @@ private:
     std::istringstream stream_;
 };
 
+/// A shot replaces only a picture: a regular file, or nothing, in a folder that is already there. A device, a pipe or a
+/// link at that name stays as it is, and no folder is made.
+void checkShotFile(const std::filesystem::path& file)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw std::invalid_argument(file.string() + " is not a regular file");
+    if (!fs::is_directory(fs::absolute(file, error).parent_path(), error))
+        throw std::invalid_argument("there is no folder for " + file.string());
+}
+
 Json describe(const Harness& game, const Node& node)
 {
     const Rect box = game.boxOf(&node);
@@ -72,8 +86,12 @@ Json describe(const Harness& game, const Node& node)
               {"visible", node.visible()},
               {"z", node.z()},
               {"box", {box.x, box.y, box.width, box.height}}};
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->image().empty())
-        json["image"] = sprite->image();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        if (!sprite->image().empty())
+            json["image"] = sprite->image();
+        json["flipX"] = sprite->flippedX();
+        json["flipY"] = sprite->flippedY();
+    }
     if (const auto* label = dynamic_cast<const Label*>(&node))
         json["text"] = label->text();
     if (const auto* bar = dynamic_cast<const ProgressBar*>(&node))
@@ -166,7 +184,9 @@ Json carryOut(Harness& game, Words words)
     } else if (command == "reward") {
         game.reward(rewardEvent(words));
     } else if (command == "shot") {
-        if (const std::string file = words.rest("FILE"); !game.shot(file))
+        const std::string file = words.rest("FILE");
+        checkShotFile(file);
+        if (!game.shot(file))
             throw std::invalid_argument("cannot write " + file);
     } else {
         throw std::invalid_argument("there is no command " + command);

@@ -89,10 +89,10 @@ void Harness::wait(Seconds length)
     }
 }
 
-void Harness::touch(std::string_view verb, void (Input::*event)(Vec2, std::int64_t), Vec2 point)
+void Harness::touch(std::string_view verb, void (Input::*event)(TouchPoint, std::int64_t), Vec2 point)
 {
     write(fmt::format("{} {} {}", verb, point.x, point.y));
-    (machine_->engine.input.*event)(layer().toWorld(point), 0);
+    (machine_->engine.input.*event)(transformedPrecisely(layer().toWorld(), point), 0);
     step();
 }
 

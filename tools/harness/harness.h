@@ -74,7 +74,7 @@ private:
     struct Machine;
 
     void step();
-    void touch(std::string_view verb, void (Input::*event)(Vec2, std::int64_t), Vec2 point);
+    void touch(std::string_view verb, void (Input::*event)(TouchPoint, std::int64_t), Vec2 point);
     void write(const std::string& line);
 
     std::unique_ptr<Machine> machine_;

@@ -90,6 +90,12 @@ public:
     /// Writes a target, or with null the screen as last drawn, to a PNG file without holding up the frame.
     virtual void save(Texture* target, const std::string& path, Saved saved) = 0;
 
+    /// Whether the latest screen was drawn. A renderer may leave one that would be the same picture as the one
+    /// before undrawn, so that the host need not show it again.
+    virtual bool screenDrawn() const = 0;
+    /// Draws the next screen even if it is unchanged: the picture shown was lost, or it is to be read back.
+    virtual void redraw() = 0;
+
     /// Called once a new scene has drawn its first picture: whatever the pictures made until then still need before
     /// they can be drawn is best done now, rather than at their first drawing in play.
     virtual void prepareMade() {}

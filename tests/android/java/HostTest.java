@@ -1,5 +1,7 @@
 import com.sdk.pluvex.PluvexRewardedAdmob;
+import java.io.File;
 import java.lang.ref.WeakReference;
+import java.util.Arrays;
 import java.util.Collections;
 import org.gamehost.cpp.Calls;
 import org.gamehost.cpp.Game;
@@ -15,6 +17,7 @@ public final class HostTest {
     private static long clock;
     private static WeakReference<String> firstAnswer;
     private static boolean firstAnswerReleased;
+    private static boolean startedInside;
 
     private static native void openSurface(int width, int height);
     private static native String callManyTimes(String classPath, String method, int times);
@@ -31,6 +34,12 @@ public final class HostTest {
         takesRewardEventsFromAnotherThread();
         unlocksGarmentsOnlyForAnEarnedReward();
         dropsARewardThatOutlivesTheWardrobe();
+        takesInputAndLifecycleFromAnyThread();
+        keepsTheDrawingEntryPointsOnTheDrawingThread();
+        turnsAwayAHostThatCallsBackIn();
+        goesOnAfterTheClockStepsBackOrLeaps();
+        refusesAStartItCannotKeep();
+        drawsOnlyAChangedPicture();
         System.out.println("the host is content");
     }
 
@@ -119,6 +128,116 @@ public final class HostTest {
         fromAnotherThread(video::PluvexOnUserEarnedReward);
         openWardrobe();
         check(thirdGarmentAsksForAVideo(), "nor does one that comes after the game has stopped");
+        Game.stop();
+    }
+
+    /** Android delivers touches and the lifecycle on its UI thread, and a host may forget to hand them over. */
+    private static void takesInputAndLifecycleFromAnyThread() throws InterruptedException {
+        start("MainScreen");
+        final long end = System.nanoTime() + 1_000_000_000L;
+        Thread touches = new Thread(() -> {
+            final int[] gesture = {0, 2, 2, 3};
+            for (int round = 0; System.nanoTime() < end; ++round)
+                Game.touch(gesture[round % gesture.length], 0, WIDTH / 2f, HEIGHT / 2f);
+            Game.touch(3, 0, 0, 0);
+        });
+        Thread lifecycle = new Thread(() -> {
+            while (System.nanoTime() < end) {
+                Game.pause();
+                Game.resume();
+            }
+        });
+        touches.start();
+        lifecycle.start();
+        while (touches.isAlive() || lifecycle.isAlive())
+            check(Game.frame(clock += FIVE_STEPS), "the game runs while other threads send input");
+        play(2);
+        fromAnotherThread(() -> tap(250, 200));
+        play(4);
+        check(heard("showRectangleBanner 1") == 1, "a tap from another thread opens the level list");
+    }
+
+    /** Each of these gives one line in the log, which the script counts. */
+    private static void keepsTheDrawingEntryPointsOnTheDrawingThread() throws InterruptedException {
+        start("MainScreen");
+        play(1);
+        boolean[] answers = new boolean[2];
+        fromAnotherThread(() -> answers[0] = Game.frame(clock + FIVE_STEPS));
+        fromAnotherThread(Game::stop);
+        fromAnotherThread(() -> answers[1] = Game.start(folders[0], folders[1], WIDTH, HEIGHT, null));
+        check(answers[0], "a frame on another thread says that the game goes on");
+        check(!answers[1], "another thread cannot start a game over the running one");
+        play(1);
+        check(heard("screen MainScreen") == 1, "the game goes on, undisturbed, on the drawing thread");
+        Game.stop();
+    }
+
+    /** From inside a call made during a frame (the splash hands over to the home screen), or during the start. */
+    private static void turnsAwayAHostThatCallsBackIn() {
+        final Runnable[] natives = {
+            Game::stop,
+            () -> startedInside = Game.start(folders[0], folders[1], WIDTH, HEIGHT, "MainScreen"),
+            () -> Game.frame(clock + FIVE_STEPS),
+        };
+        for (String scene : new String[] {null, "MainScreen"}) {
+            for (String where : new String[] {"screen MainScreen", "Show_Level_call"}) {
+                for (Runnable inside : natives) {
+                    startedInside = false;
+                    Calls.hook = inside;
+                    Calls.hookAt = where;
+                    start(scene);
+                    play(scene == null ? 8 : 2);
+                    check(Calls.hookAt == null && !startedInside, "the host called back in from " + where);
+                    check(heard("screen MainScreen") == 1, "the home screen opened once");
+                    tap(250, 200);
+                    play(4);
+                    check(heard("showRectangleBanner 1") == 1, "the game went on from " + scene + " at " + where);
+                }
+            }
+        }
+        Game.stop();
+    }
+
+    private static void goesOnAfterTheClockStepsBackOrLeaps() {
+        for (long jump : new long[] {clock - 10_000_000_000L, Long.MAX_VALUE, Long.MIN_VALUE, clock}) {
+            start("MainScreen");
+            play(2);
+            clock = jump;
+            tap(250, 200);
+            play(4);
+            check(heard("showRectangleBanner 1") == 1, "the game goes on after its clock jumps to " + jump);
+        }
+        Game.stop();
+    }
+
+    private static void refusesAStartItCannotKeep() {
+        final File stray = new File("settings.json").getAbsoluteFile();
+        final boolean strayBefore = stray.exists();
+        final String pack = folders[0];
+        final String data = folders[1];
+        final Object[][] starts = {
+            {null, data, WIDTH, HEIGHT}, {"", data, WIDTH, HEIGHT}, {data, data, WIDTH, HEIGHT},
+            {pack, null, WIDTH, HEIGHT}, {pack, "", WIDTH, HEIGHT}, {pack, "data", WIDTH, HEIGHT},
+            {pack, data, 0, 0}, {pack, data, -WIDTH, HEIGHT}, {pack, data, WIDTH, -1},
+            {pack, data, Integer.MAX_VALUE, HEIGHT}, {pack, data, WIDTH, Integer.MAX_VALUE},
+            {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE},
+        };
+        for (Object[] given : starts) {
+            Calls.heard.clear();
+            boolean started = Game.start((String) given[0], (String) given[1], (int) given[2], (int) given[3], null);
+            check(!started && Calls.heard.isEmpty(), "a start with " + Arrays.toString(given) + " is refused");
+            check(!Game.frame(clock += FIVE_STEPS), "no game runs after " + Arrays.toString(given));
+        }
+        check(stray.exists() == strayBefore, "nothing is written to " + stray);
+    }
+
+    /** Until it is asked, every frame draws. */
+    private static void drawsOnlyAChangedPicture() {
+        start("MainScreen");
+        play(1);
+        check(Game.frame(clock) && Game.drew(), "a frame draws before the host has asked");
+        check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
+        check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
         Game.stop();
     }
 

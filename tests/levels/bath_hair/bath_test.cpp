@@ -108,6 +108,19 @@ TEST_F(Bath, TheTintOutlastsAChangeOfTubAndIgnoresTheEndsOfTheSlider)
     EXPECT_EQ(child.visible("Tub_03_Topbigbathn.png")->color(), (Color{103, 208, 74}));
 }
 
+TEST_F(Bath, TheSlidersBoundsThemselvesAreWithinIt)
+{
+    pickATub();
+    openPanel(child, "color_buttonbathn.png");
+    for (const float bound : {672.0F, 316.0F}) {
+        game.down({695, 632});
+        game.move({695, bound});
+        game.up({695, bound});
+        EXPECT_EQ(child.visible("color_panel_point.png")->position().y, bound);
+        game.wait(0.1);
+    }
+}
+
 TEST_F(Bath, TheFifthStickerUsesUpItsButton)
 {
     pickATub();

@@ -1,7 +1,13 @@
+#include "levels/bath_hair/hair_salon/salon.h"
 #include "levels/bath_hair/hair_salon_steps.h"
+#include "platform/bitmap.h"
+#include "platform/disk_files.h"
 #include "toolkit/idioms.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace bw::hair_steps {
 namespace {
@@ -89,6 +95,25 @@ TEST_F(HairSalon, ATouchThatPicksDoesNotAlsoPressDone)
     game.wait(2);
     EXPECT_TRUE(child.sees("HShairband_0000_hairband2.png"));
     EXPECT_EQ(game.recorder.count("particle", "View_End.plist"), 0);
+}
+
+/// The spray and the colours paint the hair into view in dots 60 across. Only with a dot's radius clear all round
+/// can the picture's own box never cut straight through what a dot shows.
+TEST(HairPictures, LeaveADotsRadiusClearAroundTheHair)
+{
+    constexpr float kDotRadius = 30;
+    std::vector<std::string> pictures{"HShair_0006_0.png"};
+    for (int colour = 1; colour <= 6; ++colour)
+        pictures.push_back(hair::colouredHairImage(colour));
+    for (const std::string& name : pictures) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(defaultPackFolder() / name, std::ios::binary).rdbuf();
+        const Bitmap picture = decodePng({name, std::make_shared<std::string>(bytes.str())});
+        const Vec2 whole = Vec2{picture.width, picture.height} / (picture.ink.high() - picture.ink.low());
+        const Vec2 low = picture.ink.low() * whole;
+        const Vec2 high = (Vec2{1, 1} - picture.ink.high()) * whole;
+        EXPECT_GE(std::min({low.x, low.y, high.x, high.y}), kDotRadius) << name;
+    }
 }
 
 } // namespace

@@ -49,7 +49,9 @@ inline void pluckAndDrip(Player& child)
 
 inline void mendLeg(Player& child)
 {
-    use(child, 0.9, "X-ray");
+    // The hand rises from below the screen, over the X-ray in the tray, to the leg.
+    child.drag(child.find("WQF_250520_V4_Tool6.png"), child.hint().to);
+    child.watch(0.9, "X-ray");
     use(child, 0.9, "injection");
     use(child, 0.4, "drops", kDropperTip);
     swab(child, "WQF_250520_V5_LPDrop.png");
@@ -63,12 +65,18 @@ inline void mendLeg(Player& child)
     use(child, 0.8, "the leg is bandaged");
 }
 
-inline void mendPaw(Player& child)
+/// Opens the paw, and gives it lotion and a drop of cream to rub in.
+inline void dripOnPaw(Player& child)
 {
     child.followHint();
     use(child, 2.0, "lotion");
     swab(child, "WQF_250520_V5_HPDrop1.png");
     use(child, 0.5, "cream");
+}
+
+inline void mendPaw(Player& child)
+{
+    dripOnPaw(child);
     const Sprite* cream = child.game.sprites("WQF_250520_V5_HPDrop2.png").at(0);
     const Vec2 spot = child.hint().from;
     child.rub(spot, {spot}, [cream] { return cream->scale().x == 1; });

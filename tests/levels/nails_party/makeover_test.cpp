@@ -40,6 +40,21 @@ TEST_F(Makeover, TheLastShadeAndLashesAndTheHairStyleGoToTheParty)
     EXPECT_EQ(child.skeleton("TQM_dog_1_3").slotAlpha("Beard_Hair"), 0);
 }
 
+TEST_F(Makeover, TheTowelAndTheHairArrowWaitHiddenWhereTheyAreFirstUsed)
+{
+    const Sprite* towel = game.sprites("TQB_Towel_Use.png").at(0);
+    EXPECT_EQ(towel->position(), Vec2(682, 294));
+    EXPECT_EQ(towel->z(), 3);
+    EXPECT_FALSE(towel->visible());
+
+    // Pointing down the first stroke of the comb.
+    const Sprite* arrow = game.sprites("TQB_Arrow.png").at(0);
+    EXPECT_EQ(arrow->position(), Vec2(260, 725));
+    EXPECT_TRUE(arrow->flippedY());
+    EXPECT_FALSE(arrow->flippedX());
+    EXPECT_FALSE(arrow->visible());
+}
+
 TEST_F(Makeover, CreamLetGoHalfWayKeepsItsWorkAndFallsSilent)
 {
     makeUpEyes(child, 1, 1);

@@ -18,10 +18,9 @@ std::vector<Vec2> fingerSpots(const Player& child, const std::vector<std::string
     return spots;
 }
 
-/// Takes the tool that the hand shows and rubs until all the dirt is gone.
-void rubAway(Player& child, const std::vector<std::string>& dirt, Vec2 tip, std::string_view result)
+/// Takes the tool and rubs until all the dirt is gone.
+void rubAway(Player& child, Vec2 tool, const std::vector<std::string>& dirt, Vec2 tip, std::string_view result)
 {
-    const Vec2 tool = child.hint().from;
     const auto gone = [&child](const std::string& image) {
         return std::ranges::all_of(child.game.sprites(image), [](const Sprite* sprite) {
             // A drop fades as it drips, and shrinks to nothing when it is wiped.
@@ -31,6 +30,12 @@ void rubAway(Player& child, const std::vector<std::string>& dirt, Vec2 tip, std:
     };
     child.rub(tool, fingerSpots(child, dirt, tip), [&] { return std::ranges::all_of(dirt, gone); });
     child.watch(0.5, result);
+}
+
+/// The same with the tool that the hand shows.
+void rubAway(Player& child, const std::vector<std::string>& dirt, Vec2 tip, std::string_view result)
+{
+    rubAway(child, child.hint().from, dirt, tip, result);
 }
 
 std::string itemImage(int category, int item)
@@ -57,7 +62,9 @@ void shapeNails(Player& child, int shape)
     child.expect(child.hint().isTap(), "the hand to offer a shape");
     child.tapOn(numbered("NA_Popup_Thumb_%d.png", shape));
     child.watch(0.6, "a shape");
-    rubAway(child, {"NA_Popup_Use_0.png"}, {-75, 125}, "filed");
+    // The hand comes from the tool bar under the popup, so the file is taken where it is seen.
+    child.expect(!child.hint().isTap(), "the hand to show the filing");
+    rubAway(child, child.find("NA_Popup_Thumb_4.png"), {"NA_Popup_Use_0.png"}, {-75, 125}, "filed");
     child.find("NA_Round_Hint.png");
     child.snap("rings");
 }

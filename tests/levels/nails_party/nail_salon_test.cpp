@@ -89,6 +89,31 @@ TEST_F(NailSalon, EveryShapeArrivesThoughTheFirstIsPickedAtOnce)
     EXPECT_TRUE(child.sees("NA_Popup_Thumb_3.png"));
 }
 
+TEST_F(NailSalon, TheFirstFilingHintComesFromTheToolBarAndLaterOnesFromTheFile)
+{
+    cleanPaws(child);
+    child.tapOn("NA_Popup_Thumb_2.png");
+    // The cutter's spot, which the tall screen takes lower.
+    const Hint first = child.hint();
+    EXPECT_LT(distance(first.from, {524.29, 69.02 - 120}), 1);
+    EXPECT_LT(distance(first.to, kPopupNails[0]), 1);
+
+    child.drag(child.find("NA_Popup_Thumb_4.png"), {700, 900});
+    EXPECT_LT(distance(child.hint().from, {514.05, 155.83}), 1);
+}
+
+TEST_F(NailSalon, ARubSoundPlayedAgainLetsTheOneBeforePlayOut)
+{
+    fileNails();
+    dipBrush(1, kBlue);
+    paint(child, 360, 720);
+    // The towel, the file and the brush stop theirs only as they are let go or put away.
+    for (const char* sound : {"Q8_towel_rub.mp3", "KZ_Cleaning_Brush.mp3", "NA_color_paint.mp3"}) {
+        EXPECT_GT(game.recorder.count("sound", sound), 1) << sound;
+        EXPECT_EQ(game.recorder.count("stop", sound), 1) << sound;
+    }
+}
+
 TEST_F(NailSalon, NoNailOpensUnderTheQuestion)
 {
     fileNails();

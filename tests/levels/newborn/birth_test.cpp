@@ -58,19 +58,25 @@ TEST_F(Birth, ArmsNothingForAnUnknownSubScene)
     EXPECT_FALSE(child.seesHint());
 }
 
-TEST_F(Birth, APuppyFoundBeforeTheArmingStaysFound)
+TEST_F(Birth, APuppyFoundBeforeTheArmingCanBeSoughtAgainOnceArmed)
 {
     open(2);
     harness.down({300, 400});
     harness.move({273, 380});
     harness.up({273, 380});
     harness.wait(1);
-    EXPECT_FALSE(child.seesHint());
+    EXPECT_TRUE(child.seesHint());
 
+    // The first touch takes the hint away, and the window follows it off the puppy and back.
     const std::size_t bursts = harness.recorder.names("particle").size();
     child.drag({600, 700}, {273, 380});
+    EXPECT_FALSE(child.seesHint());
     harness.wait(1);
-    EXPECT_EQ(harness.recorder.names("particle").size(), bursts);
+    EXPECT_EQ(harness.recorder.names("particle").size(), bursts + 1);
+
+    child.tapOn("UI_Done.png");
+    harness.wait(2);
+    EXPECT_EQ(game.RSCENE_NO, 3);
 }
 
 TEST_F(Birth, ASpotTakesEighteenMovesHoweverOftenTheTowelIsLetGo)

@@ -1,6 +1,7 @@
 #include "levels/newborn/mini_game_steps.h"
 
 #include "engine/progress_bar.h"
+#include "platform/gl_renderer.h"
 #include "state/game_state.h"
 #include "state/scene_directory.h"
 
@@ -143,6 +144,28 @@ TEST_F(FindTheBone, AGameLeftHalfWayKeepsItsClockButOneThatEndedRewindsIt)
     child.wait(2.0);
     EXPECT_FALSE(child.sees(kFailText));
     EXPECT_EQ(game.ProgressV, 10);
+}
+
+/// The toy list's chevrons say that it scrolls. The game stands on the same garden without the list, where they
+/// would be two buttons that do nothing.
+TEST(ListChevrons, ShowAboveAndBelowTheToysButNotInTheGame)
+{
+    // On the strokes of the four chevrons.
+    const std::vector<Vec2> strokes{{85, 635}, {85, 609}, {85, -65}, {85, -39}};
+    for (const auto& [scene, shown] : {std::pair{"View7", true}, std::pair{"MiniGame2", false}}) {
+        Harness game({.scene = scene, .drawing = true});
+        game.wait(kIntro);
+        engine().draw();
+        const Bitmap screen = game.glRenderer()->read(nullptr);
+        for (const Vec2 point : strokes) {
+            const Vec2 at =
+                game.layer().toWorld(point) / engine().visibleSize().extent() * Vec2{screen.width, screen.height};
+            const Pixel pixel =
+                screen.pixels.at((screen.height - static_cast<int>(at.y)) * screen.width + static_cast<int>(at.x));
+            const bool blue = pixel.blue > 200 && pixel.red < 120;
+            EXPECT_EQ(blue, shown) << scene << " at " << point.x << ", " << point.y;
+        }
+    }
 }
 
 } // namespace

@@ -87,6 +87,15 @@ TEST_F(ToyPlay, ABubblePopsOnceWhenFullGrownAndTheShowIsNotInterrupted)
     EXPECT_EQ(puppy.animation(), "Bubbels2");
 }
 
+TEST_F(ToyPlay, EachBubbleVanishesAsideAtTheTopOfItsRise)
+{
+    choose(Bubbles, 10.1);
+    for (const Sprite* bubble : harness.sprites("KVD_20419_VQBubbel.png")) {
+        EXPECT_EQ(bubble->position(), Vec2(530, 375));
+        EXPECT_EQ(bubble->scale().x, 0);
+    }
+}
+
 class ToyPlayChooser : public ToyPlay, public testing::WithParamInterface<int> {};
 
 TEST_P(ToyPlayChooser, LocksTheToysAndOpensTheChosenGameWithOnlyMusic)

@@ -87,7 +87,7 @@ std::map<Stage, Kit::Tool> Kit::addTools() const
 
 Vec2 Kit::home() const
 {
-    // Not where the icon is just now: the X-ray is armed while the tray is still below the screen.
+    // Not where the icon is just now: a tool may be let go before its tray has risen.
     return raisedTray() - Gen.GetCenter(toolTray_) + icon()->position();
 }
 

@@ -68,8 +68,10 @@ void Paw::drip()
 
 void Paw::rubCream()
 {
+    // Nothing was carried, so nothing flies home; the probe is put away.
     const auto rest = [this] {
         level_.loopSound.stop();
+        level_.TipProbe->setPosition(ParkPos);
         level_.rearm();
     };
     level_.carry({.onMove = [this](Vec2) { spreadCream(); }, .onRelease = rest});

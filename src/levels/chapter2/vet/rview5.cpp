@@ -35,14 +35,14 @@ Node* RView5::pointOut()
     const Vec2 zone = DropZone->position();
     switch (stage) {
     case Stage::PluckThorns:
-        Gen.SetDoubleMoveInstruction(this, kit.home(), firstAid.nextSpot(), firstAid.platePlace());
+        Gen.SetDoubleMoveInstruction(this, placeOf(kit.icon()), firstAid.nextSpot(), firstAid.platePlace());
         return kit.icon();
     case Stage::FinishThorn:
         Gen.SetMoveInstruction(this, kit.tool(Stage::PluckThorns)->position(), firstAid.platePlace());
         return kit.tool(Stage::PluckThorns);
     case Stage::DripOnSores:
     case Stage::PlasterSores:
-        Gen.SetMoveInstruction(this, kit.home(), firstAid.nextSpot());
+        Gen.SetMoveInstruction(this, placeOf(kit.icon()), firstAid.nextSpot());
         return kit.icon();
     case Stage::Stitch:
         return pointOutTap(kit.tool(Stage::BringNeedle));
@@ -56,7 +56,9 @@ Node* RView5::pointOut()
     case Stage::WrapPaw:
         return pointOutTap(kit.tool(Stage::BringPawRoll));
     default:
-        Gen.SetMoveInstruction(this, kit.home(), zone);
+        // From where the tool is in the tray just now: the X-ray's hint starts while its tray still rises, from
+        // below the screen, and passes over the tool once it is up.
+        Gen.SetMoveInstruction(this, placeOf(kit.icon()), zone);
         return kit.icon();
     }
 }

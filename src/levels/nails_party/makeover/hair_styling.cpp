@@ -28,6 +28,13 @@ constexpr Seconds kStrokeTime = 2.0;
 constexpr Vec2 kGrip{-100, 0};
 constexpr Vec2 kCrown{416, 790};
 
+/// Where the stroke is to start, pointing the way it goes.
+void placeMarker(Sprite* marker, const Strokes::Stroke& stroke)
+{
+    marker->setPosition(stroke.marker);
+    marker->setFlippedY(stroke.strokeLength > 0);
+}
+
 } // namespace
 
 HairStyling::HairStyling(Salon& salon)
@@ -41,6 +48,8 @@ HairStyling::HairStyling(Salon& salon)
     comb.particle->hide();
     curler.particle->hide();
     dryerParticle->setRotation(180);
+    // It waits, hidden, where the first stroke begins.
+    placeMarker(strokeMarker, kCombing.each[0]);
 }
 
 ToolVisit::Tool HairStyling::tool(int number)
@@ -81,9 +90,7 @@ ToolVisit::Tool HairStyling::strokingTool(Styler& styler, Vec2 home)
 
 void HairStyling::showMarker(const Styler& styler)
 {
-    const Strokes::Stroke& next = styler.strokes.each[styler.strokesDone];
-    strokeMarker->setPosition(next.marker);
-    strokeMarker->setFlippedY(next.strokeLength > 0);
+    placeMarker(strokeMarker, styler.strokes.each[styler.strokesDone]);
     strokeMarker->show();
 }
 

@@ -10,6 +10,10 @@ namespace bw::party {
 
 /// Where brushes and sprays wait, out of sight.
 inline constexpr Vec2 kAside{2000, 2000};
+/// Where the three thumbnails of a visit stand. A tool waits, hidden, at its own.
+inline constexpr Vec2 kFirstThumb{683, 667};
+inline constexpr Vec2 kSecondThumb{683, 481};
+inline constexpr Vec2 kThirdThumb{682, 294};
 
 /// A sound that rubbing keeps going: it is not played again until it has had its length.
 struct RubSound {
@@ -48,7 +52,7 @@ public:
     /// An unseen box on the working end of the tool in hand.
     Sprite* probe;
     /// Serves both the face spa and the shave.
-    Sprite* towelCarry = Gen.GetSprite(&level, "TQB_Towel_Use.png", kAside, {.z = 3, .visible = false});
+    Sprite* towelCarry = Gen.GetSprite(&level, "TQB_Towel_Use.png", kThirdThumb, {.z = 3, .visible = false});
     /// Whether the dog's happiness is worth a screenshot.
     bool photographsReactions = true;
 

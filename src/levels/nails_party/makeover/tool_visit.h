@@ -12,10 +12,6 @@ public:
     void touchBegan(Vec2 point) final;
 
 protected:
-    static constexpr Vec2 kFirstThumb{683, 667};
-    static constexpr Vec2 kSecondThumb{683, 481};
-    static constexpr Vec2 kThirdThumb{682, 294};
-
     struct Tool {
         Sprite* sprite = nullptr;
         Vec2 home{};

@@ -32,8 +32,7 @@ bool Salon::playRubSound(const RubSound& sound, Node* gate)
 {
     if (gate->runningActions() > 0)
         return false;
-    loopSound.stop();
-    loopSound.startOnce(sound.file);
+    loopSound.startAgainOnce(sound.file);
     gate->run(wait(sound.length));
     return true;
 }

@@ -36,7 +36,7 @@ public:
     void acceptTap(Seconds throttleFor);
 
     /// Plays the sound unless `gate` still runs an action, and then keeps the gate busy for as long as it lasts.
-    /// Answers whether it played.
+    /// The play before, which has a moment left, is not cut off. Answers whether it played.
     bool playRubSound(const RubSound& sound, Node* gate);
     /// What ends every drag that the finger ends.
     void letGo();

@@ -1,6 +1,7 @@
 #include "levels/nails_party/nail_salon/shaping_popup.h"
 
 #include "levels/nails_party/common/party_effects.h"
+#include "levels/nails_party/nail_salon/tool_bar.h"
 
 #include <algorithm>
 #include <utility>
@@ -102,7 +103,8 @@ void ShapingPopup::pickShape(int shape)
         nail.Popup_Nail_Art->show();
     if (file()->opacity() == kDim) {
         file()->setOpacity(kLit);
-        hintAtFiling(1.0);
+        // The first time from the cutter's spot on the tool bar, which lies under the popup.
+        salon_.hints->OneWayMove(Thumb_Pos(Tool::Cutter), nails_[0].spot, {.delay = 1.0});
     }
     salon_.sparkle({392.19, 426.03}, 0.3);
 }
@@ -150,7 +152,7 @@ void ShapingPopup::polish(int nail)
 
 void ShapingPopup::letGoOfFile()
 {
-    file()->run(moveTo(0.5, kFileHome), [this] { hintAtFiling(0); });
+    file()->run(moveTo(0.5, kFileHome), [this] { hintAtFiling(); });
     stopEmitting(Powder_Particle);
     salon_.letGo();
 }
@@ -169,12 +171,11 @@ void ShapingPopup::finishFiling()
     });
 }
 
-void ShapingPopup::hintAtFiling(Seconds delay)
+void ShapingPopup::hintAtFiling()
 {
     salon_.hideHints();
-    // Always from the file itself: the tool bar is under the popup, and takes no taps.
     if (const Nail* nail = firstRoughNail())
-        salon_.hints->OneWayMove({514.05, 155.83}, nail->spot, {.delay = delay});
+        salon_.hints->OneWayMove({514.05, 155.83}, nail->spot, {});
 }
 
 const ShapingPopup::Nail* ShapingPopup::firstRoughNail() const

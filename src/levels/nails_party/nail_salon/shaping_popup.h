@@ -50,7 +50,7 @@ private:
     void polish(int nail);
     void letGoOfFile();
     void finishFiling();
-    void hintAtFiling(Seconds delay);
+    void hintAtFiling();
     const Nail* firstRoughNail() const;
 
     Salon& salon_;

@@ -6,24 +6,25 @@ namespace {
 constexpr std::array<Vec2, 5> kSpots{
     {{99.33, 69.02}, {241.66, 70.56}, {385.02, 69.79}, {524.29, 69.02}, {668.67, 71.33}}};
 
-Vec2 Thumb_Pos(int button)
-{
-    return kSpots[button] - Vec2{0, game.ToolPosI5};
-}
-
 } // namespace
+
+Vec2 Thumb_Pos(Tool tool)
+{
+    return kSpots[static_cast<std::size_t>(tool)] - Vec2{0, game.ToolPosI5};
+}
 
 ToolBar::ToolBar(Salon& salon) : salon_(salon)
 {
     for (int button = 0; button < std::ssize(kSpots); ++button)
-        buttons_.emplace_back(&salon, numbered("NA_Thumb_Tool_%d.png", button + 1), Thumb_Pos(button) - Vec2{0, 500});
+        buttons_.emplace_back(&salon, numbered("NA_Thumb_Tool_%d.png", button + 1),
+                              Thumb_Pos(static_cast<Tool>(button)) - Vec2{0, 500});
     Change_Opacity(Tool::Spray);
 }
 
 void ToolBar::Thumb_Enter(const Callback& onFirstArrived)
 {
     for (int button = 0; button < std::ssize(buttons_); ++button) {
-        const Action rise = withSound(kSwooshSound, moveTo(0.3, Thumb_Pos(button), backOut));
+        const Action rise = withSound(kSwooshSound, moveTo(0.3, Thumb_Pos(static_cast<Tool>(button)), backOut));
         buttons_[button].back->run(wait(0.3 * (button + 1)), rise, scaleTo(0.3, 1.1, backOut), scaleTo(0.3, 1, backOut),
                                    button == 0 ? Action(onFirstArrived) : wait(0));
     }
@@ -49,7 +50,7 @@ bool ToolBar::take(Vec2 point)
 
 Vec2 ToolBar::home() const
 {
-    return Thumb_Pos(static_cast<int>(current_));
+    return Thumb_Pos(current_);
 }
 
 } // namespace bw::nails

@@ -7,6 +7,9 @@ namespace bw::nails {
 
 enum class Tool { Spray, Towel, Trimmer, Cutter, NailPopup };
 
+/// Where the tool's button stands on the bar, which is also where the tool goes home to.
+Vec2 Thumb_Pos(Tool tool);
+
 class ToolBar {
 public:
     explicit ToolBar(Salon& salon);

@@ -3,6 +3,8 @@
 #include "engine/clip.h"
 #include "engine/drawing.h"
 
+#include <utility>
+
 namespace bw::birth {
 namespace {
 
@@ -48,21 +50,24 @@ void Search::addCover()
 bool Search::touchAboveTopBar(Vec2 point)
 {
     // Done lies on the more-games button, whose rim shows whenever Done's pulse shrinks it.
-    if (progress < Progress::DoneOffered || !(UI_Done->contains(point) || level.UI_MoreGames->contains(point)))
+    if (!doneOffered || !(UI_Done->contains(point) || level.UI_MoreGames->contains(point)))
         return false;
-    if (progress == Progress::DoneOffered && !level.busy)
+    if (window != Window::Leaving && !level.busy)
         leave();
     return true;
 }
 
 void Search::touchBegan(Vec2 /*point*/)
 {
+    if (window != Window::Armed)
+        return;
+    window = Window::Following;
     Gen.ClearInstruction(&level);
 }
 
 void Search::touchMoved(Vec2 point)
 {
-    if (progress != Progress::Searching)
+    if (window != Window::Following)
         return;
     WindowProbe->setPosition(point);
     WindowStencil->setPosition(point + kFingerToWindow);
@@ -72,18 +77,18 @@ void Search::touchMoved(Vec2 point)
 
 void Search::findPuppy()
 {
-    progress = Progress::Found;
-    Gen.ClearInstruction(&level);
+    window = Window::Found;
     WindowStencil->run(moveTo(0.2, kWindowOnPuppy), [this] {
-        progress = Progress::DoneOffered;
         level.burst(NewbornGoal->position());
-        UI_Done->run(popIn(), forever(PressBounce()));
+        // Found again, Done keeps the pulse that it has.
+        if (!std::exchange(doneOffered, true))
+            UI_Done->run(popIn(), forever(PressBounce()));
     });
 }
 
 void Search::leave()
 {
-    progress = Progress::Leaving;
+    window = Window::Leaving;
     PlayUiSound(kButtonSound);
     level.PlayLevelComplete();
     UI_Done->stopActions();

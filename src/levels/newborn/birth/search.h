@@ -9,12 +9,15 @@ class Search final : public SubScene {
 public:
     explicit Search(Level& owner);
 
+    void arm() override { window = Window::Armed; }
     bool touchAboveTopBar(Vec2 point) override;
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point) override;
 
 private:
-    enum class Progress { Searching, Found, DoneOffered, Leaving };
+    /// Until the arming the window follows the finger at once. Once armed, also when it has been found before,
+    /// it waits for a touch to follow it again.
+    enum class Window { Following, Armed, Found, Leaving };
 
     void addNestAndPuppy();
     void addCover();
@@ -25,7 +28,8 @@ private:
     Sprite* UI_Done = Gen.GetSprite(&level, "UI_Done.png", {700, game.ToolPosI5 + 950}, {.scale = 0, .z = 100});
     Sprite* WindowProbe = Gen.GetSprite(&level, "KVD_120621_V3BRound.png", ParkPos, {.visible = false});
     Node* WindowStencil = nullptr;
-    Progress progress = Progress::Searching;
+    Window window = Window::Following;
+    bool doneOffered = false;
 };
 
 } // namespace bw::birth

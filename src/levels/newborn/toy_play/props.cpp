@@ -6,12 +6,18 @@ namespace bw::toy_play {
 namespace {
 
 constexpr Vec2 kWand{399, 343};
+/// Where a bubble that has risen to the top is put away, shrunk to nothing.
+constexpr Vec2 kBubbleGone{530, 375};
 
 } // namespace
 
 Sprite* addGarden(Node* layer)
 {
+    constexpr Vec2 kListMiddle{85, 285};
     Sprite* background = Gen.GetSprite(layer, "KVD_120621_V7BG.png", kCentre);
+    // The chevrons above and below the toy list say that it scrolls. They are not drawn into the background,
+    // which find-the-bone shares without the list.
+    Gen.GetSprite(layer, "KVD_120621_V7ListChevrons.png", kListMiddle);
     addDriftingClouds(layer, "KVD_120621_V7Cloud.png");
     return background;
 }
@@ -69,7 +75,7 @@ void Bubbles::blow()
     for (Sprite* bubble : bubbles_) {
         turn += 1.0;
         // Each starts from the wand, even if it was still in the air from the show before.
-        bubble->run(wait(turn), place(kWand), rise, [bubble] { bubble->setScale(0); });
+        bubble->run(wait(turn), place(kWand), rise, place(kBubbleGone), [bubble] { bubble->setScale(0); });
     }
 }
 

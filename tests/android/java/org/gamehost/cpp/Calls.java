@@ -9,9 +9,17 @@ public final class Calls {
 
     public static final List<String> heard = new ArrayList<>();
     public static Mood mood = Mood.HELPFUL;
+    /** Run once, from inside the first call whose name begins with {@link #hookAt}, as a host might. */
+    public static Runnable hook;
+    public static String hookAt;
 
     public static String note(String call, String answer) {
         heard.add(call);
+        if (hookAt != null && call.startsWith(hookAt)) {
+            Runnable inside = hook;
+            hookAt = null;
+            inside.run();
+        }
         if (mood == Mood.THROWS)
             throw new IllegalStateException(call);
         return mood == Mood.ANSWERS_NULL ? null : answer;
