@@ -103,7 +103,9 @@ void Engine::finishStep()
 {
     if (scenes.changing())
         input.sceneIsChanging();
+    const Scene* shown = scenes.top();
     const bool sceneLetGo = scenes.applyChange();
+    sceneOpened_ |= scenes.top() != shown;
     leaving_.clear();
     scheduler.sweep();
     if (sceneLetGo)
@@ -119,6 +121,8 @@ bool Engine::draw()
     scenes.render(renderer, visibleSize());
     renderer.end();
     saveCaptures();
+    if (std::exchange(sceneOpened_, false))
+        renderer.prepareMade();
     return renderer.screenDrawn();
 }
 

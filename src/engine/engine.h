@@ -109,6 +109,7 @@ private:
     unsigned lastNodeId_ = 0;
     bool inBackground_ = false;
     bool quitRequested_ = false;
+    bool sceneOpened_ = false; ///< Since the last `draw`.
 };
 
 Engine& engine();

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -85,6 +86,11 @@ bool coversAll(const Transform& transform, const Rect& area, const Rect& world)
     return upright && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
 }
 
+bool isText(const Texture& texture)
+{
+    return texture.name().empty();
+}
+
 std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
 {
     return std::make_shared<LazyBitmap>([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
@@ -125,7 +131,7 @@ TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
                 stillWanted->get();
         });
     }
-    return std::make_shared<GlTexture>(png.name, size, std::move(bitmap), decode);
+    return remember(std::make_shared<GlTexture>(png.name, size, std::move(bitmap), decode));
 }
 
 TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, const TextStyle& style)
@@ -136,7 +142,30 @@ TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, 
         Typesetter::Line line = typesetter_.set(font, text, style);
         return std::move(line.bitmap);
     };
-    return std::make_shared<GlTexture>("", size, std::make_shared<LazyBitmap>(draw));
+    return remember(std::make_shared<GlTexture>("", size, std::make_shared<LazyBitmap>(draw)));
+}
+
+std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> texture)
+{
+    if (!decodingAhead_)
+        return texture;
+    // A label that changes every step makes a text every step: forget those that are gone.
+    if (made_.size() >= forgetGoneAt_) {
+        std::erase_if(made_, [](const std::weak_ptr<GlTexture>& made) { return made.expired(); });
+        forgetGoneAt_ = 2 * made_.size() + kFewMade;
+    }
+    made_.emplace_back(texture);
+    return texture;
+}
+
+// A scene makes most of its pictures as it opens, and many are first shown later, in play, where sending a large one
+// to the GPU or setting a text would cost a frame. Pictures that are still being decoded are left to their first
+// drawing, so that the opening waits for no decoder.
+void GlRenderer::prepareMade()
+{
+    for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {}))
+        if (const std::shared_ptr<GlTexture> texture = made.lock(); texture && (texture->decoded() || isText(*texture)))
+            texture->upload();
 }
 
 void GlRenderer::beginScreen(Size design)

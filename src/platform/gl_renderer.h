@@ -50,6 +50,7 @@ public:
     void save(Texture* target, const std::string& path, Saved saved) override;
     bool screenDrawn() const override { return screenDrawn_; }
     void redraw() override { redraw_ = true; }
+    void prepareMade() override;
 
 private:
     struct Vertex {
@@ -88,6 +89,7 @@ private:
         std::vector<Batch> batches;
     };
 
+    std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
     void submit(const Batch& batch);
@@ -114,6 +116,9 @@ private:
     bool screenDrawn_ = false;
     bool redraw_ = true;
 
+    std::vector<std::weak_ptr<GlTexture>> made_; ///< Pictures and texts since the last scene opened.
+    static constexpr std::size_t kFewMade = 256;
+    std::size_t forgetGoneAt_ = kFewMade;
     std::array<Worker, 3> decoders_;
     std::size_t nextDecoder_ = 0;
     std::mutex savesMutex_;

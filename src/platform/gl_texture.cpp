@@ -7,9 +7,6 @@
 namespace bw {
 namespace {
 
-/// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
-constexpr int kAlwaysMipmapped = 256 * 256;
-
 std::atomic<std::uint64_t> lastLook = 0;
 
 } // namespace
@@ -54,7 +51,7 @@ bool GlTexture::upload()
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped)
-                uploadMipmaps(mipmapsOf(bitmap));
+                uploadMipmaps(waiting->smaller());
             else if (wantsMipmaps_)
                 remake_ = [waiting] { return waiting->get(); }; // Already decoded: the copies come from it.
         }

@@ -12,21 +12,35 @@
 
 namespace bw {
 
-/// Made by whichever thread asks first.
+/// Small pictures, such as particles that shrink as they fade, get their smaller copies at once.
+inline constexpr int kAlwaysMipmapped = 256 * 256;
+
+/// Made by whichever thread asks first, with the smaller copies of a small picture.
 class LazyBitmap {
 public:
     explicit LazyBitmap(std::function<Bitmap()> make) : make_(std::move(make)) {}
 
     Bitmap& get()
     {
-        std::call_once(once_, [this] { bitmap_ = make_(); });
+        std::call_once(once_, [this] {
+            bitmap_ = make_();
+            if (!bitmap_.pixels.empty() && bitmap_.width * bitmap_.height <= kAlwaysMipmapped)
+                smaller_ = mipmapsOf(bitmap_);
+            made_.store(true, std::memory_order_release);
+        });
         return bitmap_;
     }
+    /// From level 1 down, for a small picture; after `get`.
+    const std::vector<Bitmap>& smaller() const { return smaller_; }
+    /// Whether `get` would not wait or make it.
+    bool made() const { return made_.load(std::memory_order_acquire); }
 
 private:
     std::function<Bitmap()> make_;
     std::once_flag once_;
     Bitmap bitmap_;
+    std::vector<Bitmap> smaller_;
+    std::atomic<bool> made_ = false;
 };
 
 /// The smaller copies of a picture, from level 1 down, made on another thread.
@@ -48,6 +62,9 @@ public:
     /// Must come before the rest, and after `wantMipmaps` if the first drawing is small. Answers whether there is
     /// anything to draw. Smaller copies made on another thread go to the GPU here too.
     bool upload();
+    /// Whether `upload` would only send pixels to the GPU, with nothing to wait for or to make.
+    bool decoded() const { return !waiting_ || waiting_->made(); }
+    bool uploaded() const { return !waiting_; }
     /// Tells this texture, as it looks now, from any other and from itself as it looked before. It changes when its
     /// pixels or its smaller copies do.
     std::uint64_t look() const { return look_; }

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace bw {
@@ -17,6 +18,8 @@ constexpr std::size_t kChannels = 48;
 /// A loop of more than some ten seconds is music: decoding it whole would cost frames.
 constexpr std::size_t kStreamedFrom = 120'000;
 constexpr std::size_t kMostChunkBytes = 8'000'000;
+/// Longer than the longest sound in the pack, and decoded whole in some 7 MB and a few tens of milliseconds.
+constexpr double kLongestDecoded = 40;
 
 SDL_RWops* open(const AssetFile& file)
 {
@@ -32,6 +35,64 @@ bool cutOff(std::string_view mp3)
     if (header == std::string_view::npos || mp3.size() < kHeaderEnd)
         return false;
     return (bigEndianAt(mp3, header + 4) & kHasCounts) == kHasCounts && bigEndianAt(mp3, header + 12) > mp3.size();
+}
+
+/// Where a frame of MPEG audio is, its length in bytes and its duration; no length where it is not one.
+struct Mp3Frame {
+    std::size_t bytes = 0;
+    double seconds = 0;
+    bool freeFormat = false;
+};
+
+Mp3Frame mp3FrameAt(std::string_view mp3, std::size_t offset)
+{
+    // In kbit/s, by bitrate index: MPEG-1 layers I, II and III, then MPEG-2 and 2.5 layer I, then their II and III.
+    static constexpr std::array<std::array<int, 15>, 5> kBitrates{{
+        {0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+        {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+        {0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+    }};
+    static constexpr std::array<int, 3> kMpeg1Rates{44100, 48000, 32000};
+    if (offset + 4 > mp3.size())
+        return {};
+    const std::uint32_t header = bigEndianAt(mp3, offset);
+    const unsigned version = header >> 19 & 3; // 0 is MPEG-2.5, 2 MPEG-2, 3 MPEG-1.
+    const unsigned layer = 4 - (header >> 17 & 3);
+    const unsigned bitrateIndex = header >> 12 & 15;
+    const unsigned rateIndex = header >> 10 & 3;
+    if (header >> 21 != 0x7FF || version == 1 || layer == 4 || bitrateIndex == 15 || rateIndex == 3)
+        return {};
+    if (bitrateIndex == 0)
+        return {.freeFormat = true};
+    const bool mpeg1 = version == 3;
+    const int bitrate = kBitrates.at(mpeg1 ? layer - 1 : std::min(layer, 2U) + 2).at(bitrateIndex) * 1000;
+    const int rate = kMpeg1Rates.at(rateIndex) >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+    const int samples = layer == 1 ? 384 : layer == 2 || mpeg1 ? 1152 : 576;
+    const bool padded = (header >> 9 & 1) != 0;
+    const int bytes = samples / 8 * bitrate / rate + (padded ? (layer == 1 ? 4 : 1) : 0);
+    return {.bytes = static_cast<std::size_t>(bytes), .seconds = static_cast<double>(samples) / rate};
+}
+
+/// Whether the MPEG audio frames in `sound` last longer than `seconds`. Like a decoder, this steps over whatever is
+/// not a frame. Frames of no stated bitrate cannot be measured without decoding them, and count as too long.
+bool outlasts(std::string_view sound, double seconds)
+{
+    std::size_t offset = 0;
+    if (sound.starts_with("ID3") && sound.size() >= 10) {
+        const std::uint32_t size = bigEndianAt(sound, 6);
+        offset = 10 + ((size & 0x7F000000U) >> 3 | (size & 0x7F0000U) >> 2 | (size & 0x7F00U) >> 1 | (size & 0x7FU));
+    }
+    double total = 0;
+    while (offset < sound.size() && total <= seconds) {
+        const Mp3Frame frame = mp3FrameAt(sound, offset);
+        if (frame.freeFormat)
+            return true;
+        total += frame.seconds;
+        offset += std::max<std::size_t>(frame.bytes, 1);
+    }
+    return total > seconds;
 }
 
 int toMixerVolume(float volume)
@@ -138,8 +199,15 @@ void MixerAudio::apply(const Voice& voice)
 
 bool MixerAudio::begin(Voice& voice)
 {
-    if (voice.loop && voice.sound.bytes->size() >= kStreamedFrom && beginStream(voice))
+    const bool decodable = chunks_.contains(voice.sound.name) || !outlasts(*voice.sound.bytes, kLongestDecoded);
+    if (voice.loop && (voice.sound.bytes->size() >= kStreamedFrom || !decodable) && beginStream(voice))
         return true;
+    if (!decodable) {
+        // A long loop waits for the stream, which another loop holds for now.
+        if (!voice.loop)
+            giveUpOn(voice.sound, "it is too long to be decoded whole");
+        return false;
+    }
 
     // A channel is free only once its voice is forgotten, even if the mixer has just finished with it.
     int channel = 0;

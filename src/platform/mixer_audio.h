@@ -1,4 +1,5 @@
-// Sound through SDL_mixer. One long loop at a time is streamed; everything else is decoded once and kept.
+// Sound through SDL_mixer. One long loop at a time is streamed; everything else is decoded once and kept, unless it
+// is too long for that.
 #pragma once
 
 #include "engine/ports/audio_device.h"

@@ -3,12 +3,37 @@
 #include "support/sandbox.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
 
 namespace bw {
 namespace {
 
 constexpr const char* kMusic = "KVD_31719_UI_BackgroundSound.mp3";
 constexpr const char* kEffect = "KVD_120621_V2Babymusic.mp3";
+
+/// Silent MPEG audio: after its header, a frame of zeros decodes to silence.
+std::string silentFrames(std::string_view header, std::size_t frameBytes, int count)
+{
+    std::string frame(frameBytes, '\0');
+    frame.replace(0, header.size(), header);
+    std::string mp3;
+    for (int made = 0; made < count; ++made)
+        mp3 += frame;
+    return mp3;
+}
+
+/// The most memory that the process has held, in MiB.
+long peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+/// An hour at 8 kbit/s in the smallest frames that there are, 576 samples at 8 kHz in 72 bytes.
+const std::string kHour = silentFrames("\xFF\xE3\x18\xC0", 72, 50'000);
 
 class Mixer : public testing::Test, public Sandbox {
 protected:
@@ -77,6 +102,33 @@ TEST_F(Mixer, ADamagedSoundGivesOneLogLine)
         steps(1);
         EXPECT_EQ(log.lines.size(), 1U) << name;
     }
+}
+
+// Decoded whole, such a file took seconds on the engine's thread and more than a gigabyte.
+TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
+{
+    open("dummy");
+    // Besides the hour, 47 seconds at 44.1 kHz and 32 kbit/s, with a tag before it.
+    files.overlay = {
+        {"hour.mp3", kHour},
+        {"minute.mp3", std::string("ID3\x04\0\0\0\0\0\x02\0\0", 12) + silentFrames("\xFF\xFB\x10\xC0", 104, 1800)},
+        {"hour loop.mp3", kHour}};
+    const long memoryBefore = peakMemory();
+    const auto start = std::chrono::steady_clock::now();
+    const SoundId music = audio.loop(kMusic);
+    const SoundId effects[] = {audio.play("hour.mp3"), audio.play("minute.mp3")};
+    const SoundId loopBesideMusic = audio.loop("hour loop.mp3");
+    steps(1);
+    EXPECT_TRUE(mixer->audible(music));
+    for (const SoundId effect : effects)
+        EXPECT_FALSE(mixer->audible(effect));
+    EXPECT_FALSE(mixer->audible(loopBesideMusic));
+    audio.stop(music);
+    EXPECT_TRUE(audible(audio.loop("hour loop.mp3"))) << "streamed";
+    EXPECT_TRUE(audible(audio.play(kEffect)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(peakMemory() - memoryBefore, 100);
+    EXPECT_EQ(log.lines.size(), 2U);
 }
 
 TEST_F(Mixer, WithoutADeviceItSaysSoOnce)

@@ -199,6 +199,22 @@ TEST_F(Pixels, DrawsAreBatchedAndWhatCannotBeSeenIsSkipped)
     EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+// Sent to the GPU at their first drawing, a large picture or a text would cost a frame in play.
+TEST_F(Pixels, WhatASceneMadeAsItOpenedIsReadyBeforeItIsShown)
+{
+    const ScenePtr next = makeScene<Layer>("next");
+    const std::array<Sprite*, 2> later{next->layer().add<Sprite>("flag.png"),
+                                       next->layer().add<Label>("I", "arial.ttf", TextStyle{})};
+    for (Sprite* sprite : later)
+        sprite->hide();
+    renderer.finishDecoding();
+    box.engine.scenes.replace(next);
+    box.steps(1);
+    box.engine.draw();
+    for (const Sprite* sprite : later)
+        EXPECT_TRUE(static_cast<const GlTexture&>(*sprite->texture()).uploaded());
+}
+
 TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
 {
     int completed = 0;

@@ -84,6 +84,13 @@ Measurements playThrough(Harness& run)
     return measured;
 }
 
+/// The slowest step and frame in play, against the median plain frame of the same run, so that runs under
+/// different loads compare.
+double slowestAgainstPlain(const Measurements& play)
+{
+    return play.slowest / percentile(play.plainFrames, 50);
+}
+
 /// From set-up to the first frame, with none of the scene's assets loaded.
 Milliseconds timeToOpen(const std::string& scene)
 {
@@ -111,9 +118,9 @@ void measure(const std::string& scene)
     getrusage(RUSAGE_SELF, &usage);
 
     const Milliseconds frame = percentile(play.frames, 99);
-    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>7}{:>8}\n", scene, launch, timeToOpen(scene),
-               percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50), play.slowest,
-               play.drawCalls, usage.ru_maxrss / 1024);
+    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>9.1f}{:>7}{:>8}\n", scene, launch,
+               timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
+               play.slowest, slowestAgainstPlain(play), play.drawCalls, usage.ru_maxrss / 1024);
 }
 
 bool measureApart(std::string_view scene)
@@ -141,7 +148,7 @@ int main(int argc, char** argv)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
-        "scene               launch    open  step p99  frame p99  x plain  slowest  draws  memory\n");
+        "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory\n");
     if (argc > 1 && std::string_view(argv[1]) == "rest") {
         bw::measureRest();
         return EXIT_SUCCESS;

@@ -95,6 +95,10 @@ public:
     virtual bool screenDrawn() const = 0;
     /// Draws the next screen even if it is unchanged: the picture shown was lost, or it is to be read back.
     virtual void redraw() = 0;
+
+    /// Called once a new scene has drawn its first picture: whatever the pictures made until then still need before
+    /// they can be drawn is best done now, rather than at their first drawing in play.
+    virtual void prepareMade() {}
 };
 
 } // namespace bw

@@ -1,5 +1,6 @@
 #include "levels/newborn/common/nursery.h"
 
+#include "engine/engine.h"
 #include "engine/text.h"
 #include "state/game_state.h"
 
@@ -30,6 +31,17 @@ constexpr Variants kVariantsByDecor[] = {
 const Variants& variantsOf(Decor decor)
 {
     return kVariantsByDecor[static_cast<int>(decor)];
+}
+
+int following(const Variants& variants, int chosen)
+{
+    return chosen < variants.last ? chosen + 1 : variants.first;
+}
+
+/// A large picture decoded at its first drawing costs that frame more than a third of its time.
+TexturePtr madeAhead(std::string_view images, int variant)
+{
+    return engine().assets.image(numbered(images, variant));
 }
 
 constexpr Vec2 kWindow{362, 820};
@@ -80,11 +92,12 @@ void Nursery::change(Decor decor)
 {
     const Variants& variants = variantsOf(decor);
     int& chosen = game.*variants.chosen;
-    chosen = chosen < variants.last ? chosen + 1 : variants.first;
-    for (const Piece& piece : pieces_) {
+    chosen = following(variants, chosen);
+    for (Piece& piece : pieces_) {
         if (piece.decor == decor) {
             piece.sprite->setTexture(numbered(piece.images, chosen));
             piece.sprite->show();
+            piece.next = madeAhead(piece.images, following(variants, chosen));
         }
     }
 }
@@ -96,7 +109,7 @@ Sprite* Nursery::addPiece(Node* parent, Decor decor, std::string_view images, Ve
     const int variant = hidden ? variants.first : std::max(game.*variants.chosen, variants.first);
     Sprite* sprite = Gen.GetSprite(parent, numbered(images, variant), position, look);
     sprite->setVisible(!hidden);
-    pieces_.push_back({decor, images, sprite});
+    pieces_.push_back({decor, images, sprite, madeAhead(images, following(variants, game.*variants.chosen))});
     return sprite;
 }
 

@@ -31,6 +31,7 @@ private:
         Decor decor{};
         std::string_view images;
         Sprite* sprite = nullptr;
+        TexturePtr next; ///< Made ahead, so that it is decoded before it is chosen.
     };
 
     Sprite* addPiece(Node* parent, Decor decor, std::string_view images, Vec2 position, const Look& look = {});
