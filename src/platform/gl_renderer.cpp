@@ -17,7 +17,8 @@ enum Attribute : GLuint { Position, Uv, Tint };
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 
-constexpr const char* kVertexShader = R"(
+// Marked as the ES version, which a desktop context also takes.
+constexpr const char* kVertexShader = R"(#version 100
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 tint;
@@ -25,14 +26,14 @@ constexpr const char* kVertexShader = R"(
     varying vec4 vTint;
     void main() { gl_Position = vec4(position, 0.0, 1.0); vUv = uv; vTint = tint; })";
 
-constexpr const char* kPlainShader = R"(
+constexpr const char* kPlainShader = R"(#version 100
     precision highp float;
     uniform sampler2D picture;
     varying vec2 vUv;
     varying vec4 vTint;
     void main() { gl_FragColor = texture2D(picture, vUv) * vTint; })";
 
-constexpr const char* kStencilShader = R"(
+constexpr const char* kStencilShader = R"(#version 100
     precision highp float;
     uniform sampler2D picture;
     varying vec2 vUv;

@@ -15,6 +15,8 @@ struct WindowOptions {
     std::optional<Size> size; ///< Without one, the largest phone shape that fits the display.
     bool fullscreen = false;
     bool offscreen = false;
+    /// A desktop OpenGL context in place of ES, since only there does Mesa count the fragments that it shades.
+    bool countsShading = false;
 };
 
 /// Reads "WxH".

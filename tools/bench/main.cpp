@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 namespace bw {
 namespace {
@@ -40,6 +41,46 @@ void drawFrame()
     GlRenderer::finish();
 }
 
+/// Mesa's count of the fragments that the frames between `start` and `stop` shaded, in screens. Only a desktop
+/// context has the query.
+class ShadingCounter {
+public:
+    ShadingCounter()
+        : generate_(reinterpret_cast<Generate>(SDL_GL_GetProcAddress("glGenQueries"))),
+          begin_(reinterpret_cast<Begin>(SDL_GL_GetProcAddress("glBeginQuery"))),
+          end_(reinterpret_cast<End>(SDL_GL_GetProcAddress("glEndQuery"))),
+          result_(reinterpret_cast<Result>(SDL_GL_GetProcAddress("glGetQueryObjectuiv")))
+    {
+        if (!generate_ || !begin_ || !end_ || !result_)
+            throw std::runtime_error("this OpenGL cannot count fragments");
+        generate_(1, &query_);
+    }
+
+    void start() { begin_(kFragmentShaderInvocations, query_); }
+
+    double stop(Size screen)
+    {
+        end_(kFragmentShaderInvocations);
+        GLuint fragments = 0;
+        result_(query_, kQueryResult, &fragments);
+        return fragments / (screen.width * screen.height);
+    }
+
+private:
+    static constexpr GLenum kFragmentShaderInvocations = 0x82F4;
+    static constexpr GLenum kQueryResult = 0x8866;
+    using Generate = void (*)(GLsizei, GLuint*);
+    using Begin = void (*)(GLenum, GLuint);
+    using End = void (*)(GLenum);
+    using Result = void (*)(GLuint, GLenum, GLuint*);
+
+    Generate generate_;
+    Begin begin_;
+    End end_;
+    Result result_;
+    GLuint query_ = 0;
+};
+
 /// The yardstick: a frame of one screen-sized, blended image.
 Milliseconds plainFrame()
 {
@@ -58,21 +99,31 @@ struct Measurements {
     std::vector<Milliseconds> steps;
     std::vector<Milliseconds> frames;
     std::vector<Milliseconds> plainFrames;
+    std::vector<double> screensShaded;
     Milliseconds slowest = 0;
     int drawCalls = 0;
 };
 
+double mean(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
 Measurements playThrough(Harness& run)
 {
     Measurements measured;
+    ShadingCounter shading;
     run.stepper = [&](Engine& engine) {
         const unsigned sceneBefore = engine.scenes.top()->id();
         const Milliseconds step = timeOf([&] { engine.step(); });
+        shading.start();
         const Milliseconds frame = timeOf(drawFrame);
+        const double screensShaded = shading.stop(engine.renderer.frameSize());
         if (engine.scenes.top()->id() != sceneBefore || engine.scenes.changing())
             return; // Opening a scene is measured by itself.
         measured.steps.push_back(step);
         measured.frames.push_back(frame);
+        measured.screensShaded.push_back(screensShaded);
         measured.slowest = std::max(measured.slowest, step + frame);
         measured.drawCalls = std::max(measured.drawCalls, run.glRenderer()->drawCalls());
         if (measured.frames.size() % 20 == 1)
@@ -109,8 +160,11 @@ void measure(const std::string& scene)
     std::optional<MixerAudio> speaker;
     std::optional<Harness> run;
     const Milliseconds launch = timeOf([&] {
-        run.emplace(
-            HarnessOptions{.scene = scene, .drawing = true, .decodingAhead = true, .speaker = &speaker.emplace()});
+        run.emplace(HarnessOptions{.scene = scene,
+                                   .drawing = true,
+                                   .decodingAhead = true,
+                                   .countingShading = true,
+                                   .speaker = &speaker.emplace()});
         drawFrame();
     });
     const Measurements play = playThrough(*run);
@@ -118,9 +172,10 @@ void measure(const std::string& scene)
     getrusage(RUSAGE_SELF, &usage);
 
     const Milliseconds frame = percentile(play.frames, 99);
-    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>9.1f}{:>7}{:>8}\n", scene, launch,
-               timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
-               play.slowest, slowestAgainstPlain(play), play.drawCalls, usage.ru_maxrss / 1024);
+    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>9.1f}{:>7}{:>8}{:>8.2f}{:>7.2f}\n", scene,
+               launch, timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
+               play.slowest, slowestAgainstPlain(play), play.drawCalls, usage.ru_maxrss / 1024,
+               mean(play.screensShaded), play.screensShaded.empty() ? 0 : std::ranges::max(play.screensShaded));
 }
 
 bool measureApart(std::string_view scene)
@@ -148,7 +203,9 @@ int main(int argc, char** argv)
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
-        "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory\n");
+        "'shaded' is the screens' worth of pixels that a frame shades, on average and at most, as Mesa counts them.\n"
+        "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory  shaded   "
+        "most\n");
     if (argc > 1 && std::string_view(argv[1]) == "rest") {
         bw::measureRest();
         return EXIT_SUCCESS;

@@ -15,7 +15,9 @@ namespace bw {
 namespace {
 
 struct Screen {
-    explicit Screen(Size size) : window({.title = AppDelegate::kTitle, .size = size, .offscreen = true}), renderer(size)
+    Screen(Size size, bool countingShading)
+        : window({.title = AppDelegate::kTitle, .size = size, .offscreen = true, .countsShading = countingShading}),
+          renderer(size)
     {
     }
 
@@ -39,9 +41,9 @@ std::string waitLine(int steps)
 
 struct Harness::Machine {
     Machine(const HarnessOptions& options, Recorder& recorder)
-        : screen(options.drawing ? std::make_unique<Screen>(options.size) : nullptr), blind(options.size),
-          files(options.assets.empty() ? defaultPackFolder().string() : options.assets,
-                options.data.empty() ? scratch.path().string() : options.data),
+        : screen(options.drawing ? std::make_unique<Screen>(options.size, options.countingShading) : nullptr),
+          blind(options.size), files(options.assets.empty() ? defaultPackFolder().string() : options.assets,
+                                     options.data.empty() ? scratch.path().string() : options.data),
           application(options.scene),
           engine({screen ? static_cast<Renderer&>(screen->renderer) : blind, recorder, files, recorder, &recorder},
                  options.seed)

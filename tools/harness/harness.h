@@ -14,8 +14,9 @@ class GlRenderer;
 struct HarnessOptions {
     std::string scene; ///< Empty starts at the splash screen.
     std::uint32_t seed = 1;
-    bool drawing = false;       ///< With OpenGL off screen, so that there are pixels.
-    bool decodingAhead = false; ///< As the game does; wasteful unless most steps are drawn.
+    bool drawing = false;         ///< With OpenGL off screen, so that there are pixels.
+    bool decodingAhead = false;   ///< As the game does; wasteful unless most steps are drawn.
+    bool countingShading = false; ///< Drawing in a context where the GPU's counters tell what a frame shades.
     Size size{576, 960};
     std::string data;   ///< Empty saves into a temporary folder.
     std::string assets; ///< Empty plays with the pack beside the program.
