@@ -14,7 +14,6 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <functional>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -29,30 +28,6 @@ enum TouchAction { Down = 0, Up = 1, Move = 2, Cancel = 3, PointerDown = 5, Poin
 /// Far beyond any screen, and within what OpenGL ES draws.
 constexpr int kLargestSide = 16384;
 
-struct HostedGame;
-
-/// Touches and the back key on their way from the host's threads to the next frame.
-class Inbox {
-public:
-    using Call = std::function<void(HostedGame&)>;
-
-    void put(Call call)
-    {
-        const std::scoped_lock lock(mutex_);
-        calls_.push_back(std::move(call));
-    }
-
-    std::vector<Call> take()
-    {
-        const std::scoped_lock lock(mutex_);
-        return std::exchange(calls_, {});
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<Call> calls_;
-} inbox;
-
 struct HostedGame {
     HostedGame(JavaVM& vm, const std::string& pack, const std::string& data, Size frame, std::string firstScene)
         : renderer(frame), files(pack, data), host(vm), application(std::move(firstScene)),
@@ -63,8 +38,6 @@ struct HostedGame {
 
     void frame(Pacer::Clock::time_point now)
     {
-        for (const Inbox::Call& call : inbox.take())
-            call(*this);
         if (!pacer)
             pacer.emplace(now);
         for (int due = pacer->stepsDue(now); due > 0; --due)
@@ -166,7 +139,6 @@ void stopGame()
 {
     delete hosted;
     hosted = nullptr;
-    inbox.take();
 }
 
 } // namespace
@@ -224,12 +196,13 @@ JNIEXPORT jboolean JNICALL Java_org_gamehost_cpp_Game_frame(JNIEnv*, jclass, jlo
 /// In pixels from the top left.
 JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_touch(JNIEnv*, jclass, jint action, jint finger, jfloat x, jfloat y)
 {
-    inbox.put([action, finger, x, y](HostedGame& game) { game.touch(action, finger, {x, y}); });
+    // Handed over to the game's next step, which runs on the drawing thread; dropped while no game runs.
+    Engine::post([action, finger, x, y] { hosted->touch(action, finger, {x, y}); });
 }
 
 JNIEXPORT void JNICALL Java_org_gamehost_cpp_Game_backKey(JNIEnv*, jclass)
 {
-    inbox.put([](HostedGame& game) { game.engine.input.backKey(); });
+    Engine::post([] { hosted->engine.input.backKey(); });
 }
 
 /// At once, whatever the thread: the host may draw no more frames until it resumes.
