@@ -1,5 +1,6 @@
 // Measures each scene over its playthrough, drawing every step off screen and mixing its sound.
 // Each scene gets a process of its own, so that its memory and its first uses are its own.
+#include "apart.h"
 #include "app/scene_table.h"
 #include "harness/playthrough.h"
 #include "platform/gl_renderer.h"
@@ -180,19 +181,7 @@ void measure(const std::string& scene)
 
 bool measureApart(std::string_view scene)
 {
-    std::fflush(stdout);
-    if (fork() == 0) {
-        try {
-            measure(std::string(scene));
-            std::exit(EXIT_SUCCESS);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            std::exit(EXIT_FAILURE);
-        }
-    }
-    int status = 0;
-    ::wait(&status);
-    return status == 0;
+    return runApart([scene] { measure(std::string(scene)); });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "rest.h"
 
+#include "apart.h"
+
 #include "app/app_delegate.h"
 #include "app/scene_table.h"
 #include "harness/recorder.h"
@@ -151,19 +153,8 @@ void measureRest()
 {
     const bool onDisplay = std::getenv("DISPLAY") != nullptr;
     printIdle(onDisplay);
-    std::fflush(stdout);
     // In a process of its own, so that the memory is the scene changes' alone.
-    if (fork() == 0) {
-        try {
-            printMemory(onDisplay);
-            std::exit(EXIT_SUCCESS);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            std::exit(EXIT_FAILURE);
-        }
-    }
-    int status = 0;
-    ::wait(&status);
+    runApart([onDisplay] { printMemory(onDisplay); });
 }
 
 } // namespace bw
