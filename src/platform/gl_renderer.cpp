@@ -167,9 +167,21 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 // drawing, so that the opening waits for no decoder.
 void GlRenderer::prepareMade()
 {
+    prepareCopying();
     for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {}))
         if (const std::shared_ptr<GlTexture> texture = made.lock(); texture && (texture->decoded() || isText(*texture)))
             texture->upload();
+}
+
+// A software GPU takes a few frames' time over its first copy from the screen, which the first still picture would
+// otherwise make in play.
+void GlRenderer::prepareCopying()
+{
+    if (std::exchange(copyPrepared_, true))
+        return;
+    GlTexture first(Size{1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    first.copyFrom({viewport_.x, viewport_.y, 1, 1});
 }
 
 void GlRenderer::beginScreen(Size design)

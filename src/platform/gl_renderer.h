@@ -121,6 +121,7 @@ private:
     static double screensOf(const std::vector<Piece>& pieces);
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
+    void prepareCopying();
     void batch(const std::vector<Piece>& pieces);
     void submitAll();
 
@@ -146,6 +147,7 @@ private:
     std::vector<Piece> stillPieces_;
     std::unordered_set<Piece, PieceHash> stillSet_;
     std::unique_ptr<GlTexture> still_;
+    bool copyPrepared_ = false;
     bool screenDrawn_ = false;
     bool redraw_ = true;
 
