@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -16,6 +16,9 @@ enum Attribute : GLuint { Position, Uv, Tint };
 
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
+/// In screens: a still picture costs one a frame to draw, and one more each time that it is made again.
+constexpr double kWorthStill = 1.25;
+constexpr double kWorthRedrawing = 0.25;
 
 // Marked as the ES version, which a desktop context also takes.
 constexpr const char* kVertexShader = R"(#version 100
@@ -164,9 +167,21 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 // drawing, so that the opening waits for no decoder.
 void GlRenderer::prepareMade()
 {
+    prepareCopying();
     for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {}))
         if (const std::shared_ptr<GlTexture> texture = made.lock(); texture && (texture->decoded() || isText(*texture)))
             texture->upload();
+}
+
+// A software GPU takes a few frames' time over its first copy from the screen, which the first still picture would
+// otherwise make in play.
+void GlRenderer::prepareCopying()
+{
+    if (std::exchange(copyPrepared_, true))
+        return;
+    GlTexture first(Size{1, 1});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    first.copyFrom({viewport_.x, viewport_.y, 1, 1});
 }
 
 void GlRenderer::beginScreen(Size design)
@@ -216,39 +231,33 @@ void GlRenderer::draw(const Quad& quad)
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
 
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
-    if (hidesWhatIsBehind && clip_.depth == 0 && coversAll(quad.transform, area, world_)) {
-        batches_.clear();
-        vertices_.clear();
-    }
+    if (hidesWhatIsBehind && clip_.depth == 0 && coversAll(quad.transform, area, world_))
+        pieces_.clear();
     addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
             source);
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
 {
-    const auto key = [](const Batch& batch) {
-        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip);
-    };
-    if (batches_.empty() || key(batches_.back()) != key(kind)) {
-        batches_.push_back(kind);
-        batches_.back().first = static_cast<GLint>(vertices_.size());
-    }
-
+    Piece& piece = pieces_.emplace_back(Piece{.kind = kind});
     const auto faded = [&](float channel) { return static_cast<std::uint8_t>(std::lround(channel * quad.alpha)); };
     const Pixel color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
-        const Vec2 point = transformed(quad.transform, glm::mix(area.low(), area.high(), corner));
-        vertices_.push_back(
-            {point / world_.high() * 2.0F - 1.0F, glm::mix(source.low(), source.high(), corner), color});
-        ++batches_.back().count;
+    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (std::size_t i = 0; i < kCorners.size(); ++i) {
+        const Vec2 point = transformed(quad.transform, glm::mix(area.low(), area.high(), kCorners[i]));
+        piece.corners[i] = {point / world_.high() * 2.0F - 1.0F, glm::mix(source.low(), source.high(), kCorners[i]),
+                            color};
     }
+    piece.bounds = Rect::spanning(piece.corners[0].position, piece.corners[0].position);
+    for (const Vertex& corner : piece.corners)
+        piece.bounds = piece.bounds.joined(Rect::spanning(corner.position, corner.position));
 }
 
 void GlRenderer::beginStencil(bool inverted)
 {
     assert(clip_.depth < kStencilBits && !clip_.marking);
     clip_ = {clip_.depth + 1, true, inverted, clip_.serial + 1};
-    batches_.push_back({.clip = clip_});
+    pieces_.push_back({.kind = {.clip = clip_}});
 }
 
 void GlRenderer::beginClipped()
@@ -259,8 +268,8 @@ void GlRenderer::beginClipped()
 void GlRenderer::endClipped()
 {
     // A clip with nothing in it to see need not have its stencil drawn.
-    while (!batches_.empty() && batches_.back().clip.marking && batches_.back().clip.depth == clip_.depth)
-        batches_.pop_back();
+    while (!pieces_.empty() && pieces_.back().kind.clip.marking && pieces_.back().kind.clip.depth == clip_.depth)
+        pieces_.pop_back();
     clip_ = {.depth = clip_.depth - 1, .serial = clip_.serial};
 }
 
@@ -270,13 +279,41 @@ void GlRenderer::end()
         screenDrawn_ = !skipsUnchanged_ || !showsNothingNew();
         redraw_ = false;
         if (!screenDrawn_) {
-            batches_.clear();
-            vertices_.clear();
+            pieces_.clear();
             return;
         }
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        batch(withStill());
+        // Kept rather than cleared, so that the next screen can be told apart from this one.
+        lastScreen_.viewport = viewport_;
+        std::swap(lastScreen_.pieces, pieces_);
+    } else {
+        batch(pieces_);
     }
+    pieces_.clear();
+    submitAll();
+}
+
+void GlRenderer::batch(const std::vector<Piece>& pieces)
+{
+    const auto key = [](const Batch& batch) {
+        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip);
+    };
+    for (const Piece& piece : pieces) {
+        if (batches_.empty() || key(batches_.back()) != key(piece.kind)) {
+            batches_.push_back(piece.kind);
+            batches_.back().first = static_cast<GLint>(vertices_.size());
+        }
+        if (piece.kind.texture) {
+            vertices_.insert(vertices_.end(), piece.corners.begin(), piece.corners.end());
+            batches_.back().count += static_cast<GLsizei>(piece.corners.size());
+        }
+    }
+}
+
+void GlRenderer::submitAll()
+{
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -287,25 +324,13 @@ void GlRenderer::end()
     for (const Batch& batch : batches_)
         submit(batch);
     applyClip({});
-    if (onScreen_) {
-        // Kept rather than cleared, so that the next screen can be told apart from this one.
-        lastScreen_.viewport = viewport_;
-        std::swap(lastScreen_.vertices, vertices_);
-        std::swap(lastScreen_.batches, batches_);
-    }
     batches_.clear();
     vertices_.clear();
 }
 
 bool GlRenderer::showsNothingNew() const
 {
-    static_assert(sizeof(Vertex) == 5 * sizeof(float), "compared byte for byte, so it has no padding");
-    // Every texture's look is in its batches, so equal quads over equal textures make an equal picture.
-    const auto sameBytes = [](const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(Vertex)) == 0;
-    };
-    return !redraw_ && viewport_ == lastScreen_.viewport && batches_ == lastScreen_.batches &&
-           sameBytes(vertices_, lastScreen_.vertices);
+    return !redraw_ && viewport_ == lastScreen_.viewport && pieces_ == lastScreen_.pieces;
 }
 
 void GlRenderer::submit(const Batch& batch)
@@ -336,6 +361,129 @@ void GlRenderer::applyClip(const ClipState& clip) const
         glStencilFunc(GL_EQUAL, 0xff, (1U << clip.depth) - 1);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     }
+}
+
+bool GlRenderer::Piece::operator==(const Piece& other) const
+{
+    const auto same = [](const Vertex& a, const Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.color.red == b.color.red &&
+               a.color.green == b.color.green && a.color.blue == b.color.blue && a.color.alpha == b.color.alpha;
+    };
+    // A clip's serial only tells it from its neighbours: the same stencils drawn the same way clip the same.
+    const auto kind = [](const Batch& batch) {
+        return std::tie(batch.look, batch.blend, batch.smooth, batch.clip.depth, batch.clip.marking,
+                        batch.clip.inverted);
+    };
+    return kind(this->kind) == kind(other.kind) && std::ranges::equal(corners, other.corners, same);
+}
+
+std::size_t GlRenderer::PieceHash::operator()(const Piece& piece) const
+{
+    std::size_t hash = std::hash<std::uint64_t>{}(piece.kind.look);
+    for (const Vertex& corner : piece.corners)
+        for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y})
+            hash = hash * 31 + std::hash<float>{}(value);
+    return hash;
+}
+
+std::vector<GlRenderer::Piece> GlRenderer::withStill()
+{
+    std::vector<bool> held = holdable([this](const Piece& piece) { return stillSet_.contains(piece); });
+    bool holds = still_ && still_->size() == frameSize() && chosen(held) == stillPieces_;
+
+    // What was drawn the same in the last picture is worth a still picture once it has stayed so for two.
+    const std::unordered_set<Piece, PieceHash> last(lastScreen_.pieces.begin(), lastScreen_.pieces.end());
+    const std::vector<bool> steady = holdable([&](const Piece& piece) { return last.contains(piece); });
+    std::vector<Piece> candidates = chosen(steady);
+    const bool renewed = candidates == lastCandidates_ && screensOf(candidates) >= kWorthStill &&
+                         (!holds || screensOf(candidates) >= screensOf(stillPieces_) + kWorthRedrawing);
+    if (renewed) {
+        renderStill(candidates);
+        held = steady;
+        holds = true;
+    }
+    lastCandidates_ = std::move(candidates);
+    if (!holds)
+        return pieces_;
+
+    std::vector<Piece> drawn;
+    if (!renewed)
+        drawn.push_back(stillPiece());
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (!held[i])
+            drawn.push_back(pieces_[i]);
+    return drawn;
+}
+
+std::vector<bool> GlRenderer::holdable(const std::function<bool(const Piece&)>& takes) const
+{
+    // A piece drawn before the still picture in place of its turn must have nothing that changes under it. A clip
+    // goes into it whole or not at all, its stencil with it.
+    std::vector<bool> held(pieces_.size(), false);
+    std::vector<Rect> changing;
+    for (std::size_t first = 0; first < pieces_.size();) {
+        std::size_t end = first + 1;
+        while (pieces_[first].kind.clip.depth > 0 && end < pieces_.size() && pieces_[end].kind.clip.depth > 0)
+            ++end;
+        const auto run = std::span(pieces_).subspan(first, end - first);
+        const bool holds = std::ranges::all_of(run, [&](const Piece& piece) {
+            const auto under = [&](const Rect& bounds) { return bounds.meets(piece.bounds); };
+            return (!piece.paints() || std::ranges::none_of(changing, under)) && takes(piece);
+        });
+        for (std::size_t i = first; i < end; ++i) {
+            held[i] = holds;
+            if (!holds && pieces_[i].paints())
+                changing.push_back(pieces_[i].bounds);
+        }
+        first = end;
+    }
+    return held;
+}
+
+std::vector<GlRenderer::Piece> GlRenderer::chosen(const std::vector<bool>& marks) const
+{
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (marks[i])
+            pieces.push_back(pieces_[i]);
+    return pieces;
+}
+
+double GlRenderer::screensOf(const std::vector<Piece>& pieces)
+{
+    constexpr Rect kDevice{-1, -1, 2, 2};
+    double screens = 0;
+    for (const Piece& piece : pieces) {
+        const Rect shown = piece.bounds.overlap(kDevice);
+        if (!shown.empty())
+            screens += shown.width * shown.height / (kDevice.width * kDevice.height);
+    }
+    return screens;
+}
+
+void GlRenderer::renderStill(std::vector<Piece> pieces)
+{
+    // Drawn on the screen and copied from there, since a texture of another format may round its blending otherwise.
+    if (!still_ || still_->size() != frameSize()) {
+        still_ = std::make_unique<GlTexture>(frameSize());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    batch(pieces);
+    submitAll();
+    still_->copyFrom(viewport_);
+    stillSet_ = {pieces.begin(), pieces.end()};
+    stillPieces_ = std::move(pieces);
+}
+
+GlRenderer::Piece GlRenderer::stillPiece() const
+{
+    // Texel for pixel, so that the copy is exact.
+    Piece piece{.kind = {.texture = still_.get(), .look = still_->look(), .blend = kOverwrite, .smooth = false},
+                .bounds = {-1, -1, 2, 2}};
+    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (std::size_t i = 0; i < kCorners.size(); ++i)
+        piece.corners[i] = {kCorners[i] * 2.0F - 1.0F, kCorners[i], {255, 255, 255, 255}};
+    return piece;
 }
 
 Bitmap GlRenderer::read(Texture* target)

@@ -5,6 +5,7 @@
 #include "platform/worker.h"
 
 #include <array>
+#include <unordered_set>
 
 namespace bw {
 
@@ -78,15 +79,28 @@ private:
         ClipState clip;
         GLint first = 0;
         GLsizei count = 0;
-
-        bool operator==(const Batch&) const = default;
     };
 
-    /// What a screen was drawn from: the same again draws the same picture.
+    /// A quad as it will be drawn, kept until the end of the picture. One that a later picture draws again the same
+    /// way can go into the still picture.
+    struct Piece {
+        Batch kind;
+        std::array<Vertex, 6> corners{};
+        Rect bounds; ///< In device coordinates, from -1 to 1.
+
+        bool paints() const { return kind.texture && !kind.clip.marking; }
+        /// Drawn the same way: over the same look of the same texture, so the same again draws the same pixels.
+        bool operator==(const Piece& other) const;
+    };
+    struct PieceHash {
+        std::size_t operator()(const Piece& piece) const;
+    };
+
+    /// What a screen was drawn from, before the still picture took the place of any of it: the same again draws the
+    /// same picture.
     struct Screen {
         Rect viewport;
-        std::vector<Vertex> vertices;
-        std::vector<Batch> batches;
+        std::vector<Piece> pieces;
     };
 
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
@@ -95,6 +109,21 @@ private:
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
     bool showsNothingNew() const;
+
+    // The still picture: the pieces of the screen that are drawn the same way picture after picture, and that
+    // nothing which changes lies under, drawn once into a texture of their own. A still background of several
+    // layers then costs one screen's worth of pixels a picture.
+    /// The pieces of this picture to draw, the still picture among them where it serves.
+    std::vector<Piece> withStill();
+    /// Which pieces could be drawn first, out of their turn, of those that `takes` wants.
+    std::vector<bool> holdable(const std::function<bool(const Piece&)>& takes) const;
+    std::vector<Piece> chosen(const std::vector<bool>& marks) const;
+    static double screensOf(const std::vector<Piece>& pieces);
+    void renderStill(std::vector<Piece> pieces);
+    Piece stillPiece() const;
+    void prepareCopying();
+    void batch(const std::vector<Piece>& pieces);
+    void submitAll();
 
     Rect viewport_;
     GLuint plainProgram_;
@@ -108,11 +137,17 @@ private:
     Rect world_;
     float pixelsPerUnit_ = 1;
     std::vector<Vertex> vertices_;
+    std::vector<Piece> pieces_;
     std::vector<Batch> batches_;
     ClipState clip_;
     int drawCalls_ = 0;
     bool onScreen_ = false; ///< Whether the picture being made is the screen.
     Screen lastScreen_;
+    std::vector<Piece> lastCandidates_;
+    std::vector<Piece> stillPieces_;
+    std::unordered_set<Piece, PieceHash> stillSet_;
+    std::unique_ptr<GlTexture> still_;
+    bool copyPrepared_ = false;
     bool screenDrawn_ = false;
     bool redraw_ = true;
 

@@ -69,6 +69,14 @@ void GlTexture::changeLook()
     look_ = ++lastLook;
 }
 
+void GlTexture::copyFrom(const Rect& pixels)
+{
+    changeLook();
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y),
+                        static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+}
+
 void GlTexture::bind(bool smooth)
 {
     glBindTexture(GL_TEXTURE_2D, id_);

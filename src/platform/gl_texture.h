@@ -69,6 +69,8 @@ public:
     /// pixels or its smaller copies do.
     std::uint64_t look() const { return look_; }
     void changeLook();
+    /// Takes these pixels of the bound framebuffer, from its lower left, as its own.
+    void copyFrom(const Rect& pixels);
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
     GLuint framebuffer() const { return framebuffer_; }

@@ -200,6 +200,52 @@ TEST_F(Pixels, DrawsAreBatchedAndWhatCannotBeSeenIsSkipped)
 }
 
 // Sent to the GPU at their first drawing, a large picture or a text would cost a frame in play.
+TEST_F(Pixels, WhatStaysTheSameIsDrawnOnceIntoAStillPictureUntilItChanges)
+{
+    constexpr Pixel kGreen{0, 200, 0, 255};
+    const std::shared_ptr<Drawing> ground = rectangle({0, 0, 100, 100}, {0, 200, 0});
+    layer.addChild(ground);
+    Sprite* flag = addFlag(layer);
+    const std::shared_ptr<Drawing> mover = rectangle({0, 0, 10, 10});
+    layer.addChild(mover);
+    const auto frames = [&](std::array<Pixel, 4> expected) {
+        for (int frame = 0; frame < 4; ++frame) {
+            mover->setPosition({80 + static_cast<float>(frame), 0});
+            expectQuarters(expected);
+        }
+    };
+    frames({kRed, kGreen, kBlue, kGreen});
+    EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the rectangle that moves";
+
+    flag->setFlippedX(true);
+    flag->setFlippedY(true);
+    expectQuarters({kGreen, kBlue, kGreen, kRed});
+    EXPECT_EQ(renderer.drawCalls(), 3);
+    frames({kGreen, kBlue, kGreen, kRed});
+    EXPECT_EQ(renderer.drawCalls(), 2);
+
+    // Moving beneath the flag, it keeps the flag out of the still picture, which would show it on top.
+    ground->setZ(-2);
+    mover->setZ(-1);
+    for (int frame = 0; frame < 4; ++frame) {
+        mover->setPosition({70 + static_cast<float>(frame), 70});
+        expectQuarters({kGreen, kBlue, kGreen, kRed});
+    }
+
+    // Told apart by what it would draw, a frame that shows the same again is left undrawn, the one after the still
+    // picture is made again among them.
+    constexpr Pixel kPale{0, 150, 0, 255};
+    ground->setColor({0, 150, 0});
+    mover->setZ(1);
+    renderer.setSkippingUnchanged(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        mover->setPosition({80 + static_cast<float>(frame), 0});
+        expectQuarters({kPale, kBlue, kPale, kRed});
+        EXPECT_FALSE(box.engine.draw()) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
 TEST_F(Pixels, WhatASceneMadeAsItOpenedIsReadyBeforeItIsShown)
 {
     const ScenePtr next = makeScene<Layer>("next");
