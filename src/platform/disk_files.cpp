@@ -7,29 +7,13 @@
 #include <fmt/core.h>
 
 #include <array>
-#include <fstream>
+#include <limits>
 #include <random>
 
 namespace bw {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// The size and the bytes come from one opening, so that a file replaced meanwhile is read whole, old or new.
-std::optional<std::string> readWhole(const fs::path& path)
-{
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
-        return std::nullopt;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
-    if (size < 0)
-        return std::nullopt;
-    std::string contents(static_cast<std::size_t>(size), '\0');
-    if (!file.seekg(0) || !file.read(contents.data(), size))
-        return std::nullopt;
-    return contents;
-}
 
 DataRead unreadable(int error)
 {
@@ -183,7 +167,7 @@ DiskFiles::DiskFiles(fs::path pack, fs::path data) : pack_(std::move(pack)), dat
 
 std::optional<std::string> DiskFiles::readAsset(const std::string& name)
 {
-    return readWhole(pack_ / name);
+    return readAtMost(pack_ / name, std::numeric_limits<std::size_t>::max()).whole();
 }
 
 DataRead DiskFiles::readDataAtMost(const std::string& name, std::size_t limit)

@@ -16,6 +16,12 @@ struct DataRead {
     Outcome outcome = Outcome::Absent;
     std::string contents;
     std::string reason; ///< Of an unreadable file, in the system's words.
+
+    /// The bytes, if the file was read whole.
+    std::optional<std::string> whole() &&
+    {
+        return outcome == Outcome::Read ? std::optional(std::move(contents)) : std::nullopt;
+    }
 };
 
 class Files {
@@ -29,8 +35,7 @@ public:
     /// Nothing, if the file is absent or cannot be read whole.
     std::optional<std::string> readData(const std::string& name)
     {
-        DataRead read = readDataAtMost(name, std::numeric_limits<std::size_t>::max());
-        return read.outcome == DataRead::Outcome::Read ? std::optional(std::move(read.contents)) : std::nullopt;
+        return readDataAtMost(name, std::numeric_limits<std::size_t>::max()).whole();
     }
     /// All or nothing: whenever the process dies, the file holds its old or its new contents.
     virtual bool writeData(const std::string& name, const std::string& contents) = 0;
