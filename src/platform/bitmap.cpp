@@ -96,6 +96,9 @@ Bitmap toBitmap(Surface surface)
             bitmap.opaque = false;
         }
     }
+    if (!bitmap.pixels.empty() &&
+        std::ranges::all_of(bitmap.pixels, [&](Pixel pixel) { return pixel == bitmap.pixels[0]; }))
+        bitmap.plain = bitmap.pixels[0];
     return bitmap;
 }
 

@@ -14,6 +14,8 @@ struct Pixel {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     std::uint8_t alpha = 0;
+
+    bool operator==(const Pixel&) const = default;
 };
 
 /// Premultiplied pixels in rows from the top. The clear margins of the picture are left out.
@@ -23,6 +25,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
     Rect ink{0, 0, 1, 1}; ///< The part of the picture that the pixels cover, in fractions from its lower left.
     bool opaque = false;
+    /// The one colour of a picture whose pixels are all alike, such as a dimmer's.
+    std::optional<Pixel> plain;
 };
 
 /// Call once before any other thread decodes or saves.

@@ -12,10 +12,11 @@
 namespace bw {
 namespace {
 
-enum Attribute : GLuint { Position, Uv, Tint };
+enum Attribute : GLuint { Position, Uv, Tint, Offset };
 
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
+constexpr Blend kAdding{BlendFactor::One, BlendFactor::One};
 /// In screens: a still picture costs one a frame to draw, and one more each time that it is made again.
 constexpr double kWorthStill = 1.25;
 constexpr double kWorthRedrawing = 0.25;
@@ -25,16 +26,23 @@ constexpr const char* kVertexShader = R"(#version 100
     attribute vec2 position;
     attribute vec2 uv;
     attribute vec4 tint;
+    attribute vec4 offset;
     varying vec2 vUv;
     varying vec4 vTint;
-    void main() { gl_Position = vec4(position, 0.0, 1.0); vUv = uv; vTint = tint; })";
+    varying vec4 vOffset;
+    void main() { gl_Position = vec4(position, 0.0, 1.0); vUv = uv; vTint = tint; vOffset = offset; })";
 
 constexpr const char* kPlainShader = R"(#version 100
     precision highp float;
     uniform sampler2D picture;
     varying vec2 vUv;
     varying vec4 vTint;
-    void main() { gl_FragColor = texture2D(picture, vUv) * vTint; })";
+    varying vec4 vOffset;
+    void main()
+    {
+        vec4 color = texture2D(picture, vUv) * vTint;
+        gl_FragColor = color + vOffset * color.a;
+    })";
 
 constexpr const char* kStencilShader = R"(#version 100
     precision highp float;
@@ -56,6 +64,7 @@ GLuint makeProgram(const char* fragmentShader)
     glBindAttribLocation(program, Position, "position");
     glBindAttribLocation(program, Uv, "uv");
     glBindAttribLocation(program, Tint, "tint");
+    glBindAttribLocation(program, Offset, "offset");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -90,10 +99,23 @@ bool coversAll(const Transform& transform, const Rect& area, const Rect& world)
     return upright && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
 }
 
+/// `kept * color + added`, added being in fractions of full colour. Alpha is kept as it is.
+Pixel turned(Pixel color, float kept, glm::vec3 added)
+{
+    const auto channel = [&](std::uint8_t value, float more) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value * kept + more * 255, 0.0F, 255.0F)));
+    };
+    return {channel(color.red, added.r), channel(color.green, added.g), channel(color.blue, added.b), color.alpha};
+}
+
 bool isText(const Texture& texture)
 {
     return texture.name().empty();
 }
+
+/// What a quad with no picture is drawn from: its tint.
+const Bitmap kWhitePixel{
+    .width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}, .opaque = true, .plain = Pixel{255, 255, 255, 255}};
 
 std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
 {
@@ -111,8 +133,7 @@ void describe(Attribute attribute, GLint count, GLenum type, GLsizei stride, std
 
 GlRenderer::GlRenderer(Size frame)
     : viewport_(Rect::of(frame)), plainProgram_(makeProgram(kPlainShader)),
-      stencilProgram_(makeProgram(kStencilShader)),
-      white_("", {1, 1}, ready({.width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}, .opaque = true}))
+      stencilProgram_(makeProgram(kStencilShader)), white_("", {1, 1}, ready(kWhitePixel))
 {
     prepareImageLibraries();
     glGenBuffers(1, &buffer_);
@@ -231,10 +252,12 @@ void GlRenderer::draw(const Quad& quad)
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
 
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
-    if (hidesWhatIsBehind && clip_.depth == 0 && coversAll(quad.transform, area, world_))
+    const bool fillsScreen = clip_.depth == 0 && coversAll(quad.transform, area, world_);
+    if (hidesWhatIsBehind && fillsScreen)
         pieces_.clear();
     addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
             source);
+    pieces_.back().fillsScreen = fillsScreen;
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
@@ -276,17 +299,19 @@ void GlRenderer::endClipped()
 void GlRenderer::end()
 {
     if (onScreen_) {
+        foldVeils();
         screenDrawn_ = !skipsUnchanged_ || !showsNothingNew();
         redraw_ = false;
         if (!screenDrawn_) {
             pieces_.clear();
             return;
         }
-        glClearColor(0, 0, 0, 1);
+        glClearColor(clear_.r, clear_.g, clear_.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         batch(withStill());
         // Kept rather than cleared, so that the next screen can be told apart from this one.
         lastScreen_.viewport = viewport_;
+        lastScreen_.clear = clear_;
         std::swap(lastScreen_.pieces, pieces_);
     } else {
         batch(pieces_);
@@ -320,6 +345,7 @@ void GlRenderer::submitAll()
     describe(Position, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     describe(Uv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     describe(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    describe(Offset, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, offset));
     drawCalls_ = 0;
     for (const Batch& batch : batches_)
         submit(batch);
@@ -330,7 +356,62 @@ void GlRenderer::submitAll()
 
 bool GlRenderer::showsNothingNew() const
 {
-    return !redraw_ && viewport_ == lastScreen_.viewport && pieces_ == lastScreen_.pieces;
+    return !redraw_ && viewport_ == lastScreen_.viewport && clear_ == lastScreen_.clear &&
+           pieces_ == lastScreen_.pieces;
+}
+
+void GlRenderer::foldVeils()
+{
+    clear_ = {};
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const std::optional<Veil> veil = veilOf(pieces_[i]);
+        if (!veil || !canFold(i))
+            continue;
+        for (Piece& under : std::span(pieces_).first(i)) {
+            // Light added is dimmed with the rest, but what it is added to already has the dimmer's colour.
+            const glm::vec3 added = under.kind.blend == kAdding ? glm::vec3{} : veil->added;
+            for (Vertex& corner : under.corners) {
+                corner.color = turned(corner.color, veil->kept, {});
+                corner.offset = turned(corner.offset, veil->kept, added);
+            }
+        }
+        clear_ = clear_ * veil->kept + veil->added;
+        pieces_.erase(pieces_.begin() + static_cast<std::ptrdiff_t>(i--));
+    }
+}
+
+std::optional<GlRenderer::Veil> GlRenderer::veilOf(const Piece& piece) const
+{
+    if (!piece.fillsScreen || !piece.paints() || piece.kind.blend != Blend{} || !piece.kind.texture->plain())
+        return std::nullopt;
+    // What the shader gives, for every pixel alike.
+    const Pixel plain = *piece.kind.texture->plain();
+    const Vertex& corner = piece.corners[0];
+    const float alpha = plain.alpha / 255.0F * (corner.color.alpha / 255.0F);
+    const auto channel = [&](std::uint8_t picture, std::uint8_t tint, std::uint8_t offset) {
+        return picture / 255.0F * (tint / 255.0F) + offset / 255.0F * alpha;
+    };
+    return Veil{.kept = 1 - alpha,
+                .added = {channel(plain.red, corner.color.red, corner.offset.red),
+                          channel(plain.green, corner.color.green, corner.offset.green),
+                          channel(plain.blue, corner.color.blue, corner.offset.blue)}};
+}
+
+bool GlRenderer::canFold(std::size_t veil) const
+{
+    // Beneath, only what lays colour over colour can be turned: a piece that replaces what is under it by less than
+    // opaque colour cannot. Above, nothing may depend on the alpha that the dimmer leaves behind.
+    const auto turnable = [](const Piece& piece) {
+        const Blend blend = piece.kind.blend;
+        return !piece.paints() || blend == Blend{} || blend == kAdding ||
+               (blend == kOverwrite && piece.kind.texture->opaque() && piece.corners[0].color.alpha == 255);
+    };
+    const auto readsAlpha = [](const Piece& piece) {
+        return piece.paints() && (piece.kind.blend.source == BlendFactor::DestinationAlpha ||
+                                  piece.kind.blend.destination == BlendFactor::DestinationAlpha);
+    };
+    return std::ranges::all_of(std::span(pieces_).first(veil), turnable) &&
+           std::ranges::none_of(std::span(pieces_).subspan(veil + 1), readsAlpha);
 }
 
 void GlRenderer::submit(const Batch& batch)
@@ -366,8 +447,7 @@ void GlRenderer::applyClip(const ClipState& clip) const
 bool GlRenderer::Piece::operator==(const Piece& other) const
 {
     const auto same = [](const Vertex& a, const Vertex& b) {
-        return a.position == b.position && a.uv == b.uv && a.color.red == b.color.red &&
-               a.color.green == b.color.green && a.color.blue == b.color.blue && a.color.alpha == b.color.alpha;
+        return a.position == b.position && a.uv == b.uv && a.color == b.color && a.offset == b.offset;
     };
     // A clip's serial only tells it from its neighbours: the same stencils drawn the same way clip the same.
     const auto kind = [](const Batch& batch) {
@@ -389,13 +469,14 @@ std::size_t GlRenderer::PieceHash::operator()(const Piece& piece) const
 std::vector<GlRenderer::Piece> GlRenderer::withStill()
 {
     std::vector<bool> held = holdable([this](const Piece& piece) { return stillSet_.contains(piece); });
-    bool holds = still_ && still_->size() == frameSize() && chosen(held) == stillPieces_;
+    bool holds = still_ && still_->size() == frameSize() && stillClear_ == clear_ && chosen(held) == stillPieces_;
 
     // What was drawn the same in the last picture is worth a still picture once it has stayed so for two.
     const std::unordered_set<Piece, PieceHash> last(lastScreen_.pieces.begin(), lastScreen_.pieces.end());
     const std::vector<bool> steady = holdable([&](const Piece& piece) { return last.contains(piece); });
     std::vector<Piece> candidates = chosen(steady);
-    const bool renewed = candidates == lastCandidates_ && screensOf(candidates) >= kWorthStill &&
+    const bool renewed = candidates == lastCandidates_ && clear_ == lastScreen_.clear &&
+                         screensOf(candidates) >= kWorthStill &&
                          (!holds || screensOf(candidates) >= screensOf(stillPieces_) + kWorthRedrawing);
     if (renewed) {
         renderStill(candidates);
@@ -472,6 +553,7 @@ void GlRenderer::renderStill(std::vector<Piece> pieces)
     submitAll();
     still_->copyFrom(viewport_);
     stillSet_ = {pieces.begin(), pieces.end()};
+    stillClear_ = clear_;
     stillPieces_ = std::move(pieces);
 }
 
@@ -482,7 +564,7 @@ GlRenderer::Piece GlRenderer::stillPiece() const
                 .bounds = {-1, -1, 2, 2}};
     constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < kCorners.size(); ++i)
-        piece.corners[i] = {kCorners[i] * 2.0F - 1.0F, kCorners[i], {255, 255, 255, 255}};
+        piece.corners[i] = {kCorners[i] * 2.0F - 1.0F, kCorners[i], {255, 255, 255, 255}, {}};
     return piece;
 }
 

@@ -4,7 +4,10 @@
 #include "platform/gl_texture.h"
 #include "platform/worker.h"
 
+#include <glm/vec3.hpp>
+
 #include <array>
+#include <optional>
 #include <unordered_set>
 
 namespace bw {
@@ -58,6 +61,7 @@ private:
         Vec2 position{};
         Vec2 uv{};
         Pixel color;
+        Pixel offset; ///< Added in proportion to the picture's alpha: what the dimmers above it lay over it.
     };
 
     /// One level of clipping. Each has a bit of the stencil buffer, set where drawing may show.
@@ -87,6 +91,7 @@ private:
         Batch kind;
         std::array<Vertex, 6> corners{};
         Rect bounds; ///< In device coordinates, from -1 to 1.
+        bool fillsScreen = false;
 
         bool paints() const { return kind.texture && !kind.clip.marking; }
         /// Drawn the same way: over the same look of the same texture, so the same again draws the same pixels.
@@ -100,7 +105,15 @@ private:
     /// same picture.
     struct Screen {
         Rect viewport;
+        glm::vec3 clear{};
         std::vector<Piece> pieces;
+    };
+
+    /// A see-through colour over the whole screen, such as a popup's dimmer. Laid over a colour `c`, it gives
+    /// `kept * c + added`.
+    struct Veil {
+        float kept = 1;
+        glm::vec3 added{};
     };
 
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
@@ -109,6 +122,12 @@ private:
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
     bool showsNothingNew() const;
+
+    // A popup's dimmer would cost a screen's worth of pixels a picture. It is left out, and what lies under it is
+    // drawn in the colours that the dimmer would have turned it to.
+    void foldVeils();
+    std::optional<Veil> veilOf(const Piece& piece) const;
+    bool canFold(std::size_t veil) const;
 
     // The still picture: the pieces of the screen that are drawn the same way picture after picture, and that
     // nothing which changes lies under, drawn once into a texture of their own. A still background of several
@@ -140,11 +159,13 @@ private:
     std::vector<Piece> pieces_;
     std::vector<Batch> batches_;
     ClipState clip_;
+    glm::vec3 clear_{}; ///< What the screen shows where nothing is drawn.
     int drawCalls_ = 0;
     bool onScreen_ = false; ///< Whether the picture being made is the screen.
     Screen lastScreen_;
     std::vector<Piece> lastCandidates_;
     std::vector<Piece> stillPieces_;
+    glm::vec3 stillClear_{};
     std::unordered_set<Piece, PieceHash> stillSet_;
     std::unique_ptr<GlTexture> still_;
     bool copyPrepared_ = false;

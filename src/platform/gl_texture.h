@@ -73,6 +73,7 @@ public:
     void copyFrom(const Rect& pixels);
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
+    const std::optional<Pixel>& plain() const { return plain_; }
     GLuint framebuffer() const { return framebuffer_; }
 
     /// From now on it is drawn from smaller copies where that looks better. Those of a large picture are made by the
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<LateMipmaps> late_;
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
+    std::optional<Pixel> plain_;
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;

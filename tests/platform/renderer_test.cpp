@@ -199,6 +199,43 @@ TEST_F(Pixels, DrawsAreBatchedAndWhatCannotBeSeenIsSkipped)
     EXPECT_EQ(renderer.drawCalls(), 1);
 }
 
+// A target draws each piece as it comes, so it shows what the screen would show with the dimmer drawn.
+TEST_F(Pixels, ADimmerOverTheWholeScreenIsLeftOutAndWhatItDimsDrawnInItsColours)
+{
+    for (const auto& [name, pixel] :
+         {std::pair{"glass.png", Pixel{128, 0, 0, 128}}, {"dimmer.png", {16, 13, 35, 140}}}) {
+        savePng({.width = 1, .height = 1, .pixels = {pixel}}, box.files.dataPath(name));
+        box.files.overlay[name] = *box.files.readData(name);
+    }
+    const auto holder = std::make_shared<Node>();
+    addFlag(*holder);
+    auto* light = holder->add<Sprite>("glass.png");
+    light->setBlend({BlendFactor::One, BlendFactor::One});
+    light->setScale(50);
+    light->setPosition({75, 75});
+    auto* dimmer = holder->add<Sprite>("dimmer.png");
+    dimmer->setScale(200);
+    holder->addChild(rectangle({50, 0, 50, 50}));
+    layer.addChild(holder);
+
+    // Red and blue under the dimmer, added light over the clear screen under it, a card above it.
+    expectQuarters({Pixel{131, 13, 35, 255}, {74, 13, 35, 255}, {16, 13, 150, 255}, {255, 255, 255, 255}});
+    EXPECT_EQ(renderer.drawCalls(), 3) << "the flag, the light and the card";
+    for (const std::uint8_t opacity : {255, 128, 30}) {
+        dimmer->setOpacity(opacity);
+        box.engine.draw();
+        const Bitmap screen = renderer.read(nullptr);
+        RenderTarget target({100, 100});
+        target.draw(*holder);
+        const Bitmap drawn = renderer.read(target.texture().get());
+        int worst = 0;
+        for (std::size_t i = 0; i < screen.pixels.size(); ++i)
+            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue})
+                worst = std::max(worst, std::abs(screen.pixels[i].*channel - drawn.pixels[i].*channel));
+        EXPECT_LE(worst, 2) << "opacity " << +opacity;
+    }
+}
+
 // Sent to the GPU at their first drawing, a large picture or a text would cost a frame in play.
 TEST_F(Pixels, WhatStaysTheSameIsDrawnOnceIntoAStillPictureUntilItChanges)
 {

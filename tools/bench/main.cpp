@@ -82,15 +82,15 @@ private:
     GLuint query_ = 0;
 };
 
-/// The yardstick: a frame of one screen-sized, blended image.
-Milliseconds plainFrame()
+/// The yardstick: a frame of one screen-sized, blended image, such as a target (a picture of one colour all over, as
+/// a dimmer is, would be left out).
+Milliseconds plainFrame(Texture& image)
 {
     Renderer& renderer = engine().renderer;
     const Size screen = engine().visibleSize();
-    const TexturePtr image = engine().assets.image("BlackBg.png");
     return timeOf([&] {
         renderer.beginScreen(screen);
-        renderer.draw({.texture = image.get(), .area = Rect::of(screen)});
+        renderer.draw({.texture = &image, .area = Rect::of(screen)});
         renderer.end();
         GlRenderer::finish();
     });
@@ -114,6 +114,7 @@ Measurements playThrough(Harness& run)
 {
     Measurements measured;
     ShadingCounter shading;
+    const TexturePtr yardstick = engine().renderer.makeTarget(engine().visibleSize());
     run.stepper = [&](Engine& engine) {
         const unsigned sceneBefore = engine.scenes.top()->id();
         const Milliseconds step = timeOf([&] { engine.step(); });
@@ -128,7 +129,7 @@ Measurements playThrough(Harness& run)
         measured.slowest = std::max(measured.slowest, step + frame);
         measured.drawCalls = std::max(measured.drawCalls, run.glRenderer()->drawCalls());
         if (measured.frames.size() % 20 == 1)
-            measured.plainFrames.push_back(plainFrame());
+            measured.plainFrames.push_back(plainFrame(*yardstick));
     };
     Player child(run, Manner::Careful);
     Playthrough::of(run.scene()).play(child);
