@@ -17,8 +17,9 @@ enum Attribute : GLuint { Position, Uv, Tint, Offset };
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 constexpr Blend kAdding{BlendFactor::One, BlendFactor::One};
-/// In screens: a still picture costs one a frame to draw, and one more each time that it is made again.
-constexpr double kWorthStill = 1.25;
+/// In screens: a still picture costs one a frame to draw, and one more each time that it is made again. A background
+/// with little still over it is worth one, since many small pieces cost more than their size to shade.
+constexpr double kWorthStill = 1.05;
 constexpr double kWorthRedrawing = 0.25;
 
 // Marked as the ES version, which a desktop context also takes.
