@@ -100,6 +100,24 @@ bool coversAll(const Transform& transform, const Rect& area, const Rect& world)
     return upright && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
 }
 
+/// Nearer than this to a pixel's middle, an edge counts as on it. Between that and `kNotNear`, a rasteriser that rounds
+/// to a sixteenth of a pixel might put it on either side.
+constexpr float kOnMiddle = 1e-4F;
+constexpr float kNotNear = 1.0F / 16;
+
+/// The first pixel past an edge along one axis, pixel i's middle being at i, given whether a pixel whose middle lies on
+/// the edge is past it; nothing where the edge is too near a middle to be sure.
+std::optional<float> firstPixel(float edge, bool middleIsPast)
+{
+    const float nearest = std::round(edge);
+    const float off = std::abs(edge - nearest);
+    if (off < kOnMiddle)
+        return middleIsPast ? nearest : nearest + 1;
+    if (off < kNotNear)
+        return std::nullopt;
+    return std::ceil(edge);
+}
+
 /// `kept * color + added`, added being in fractions of full colour. Alpha is kept as it is.
 Pixel turned(Pixel color, float kept, glm::vec3 added)
 {
@@ -229,6 +247,7 @@ void GlRenderer::begin(GLuint framebuffer, const Rect& pixels, Size world)
     glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
                static_cast<GLsizei>(pixels.height));
     world_ = Rect::of(world);
+    pixels_ = pixels;
     pixelsPerUnit_ = pixels.width / world.width;
 }
 
@@ -259,6 +278,7 @@ void GlRenderer::draw(const Quad& quad)
     addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
             source);
     pieces_.back().fillsScreen = fillsScreen;
+    pieces_.back().upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
@@ -294,7 +314,112 @@ void GlRenderer::endClipped()
     // A clip with nothing in it to see need not have its stencil drawn.
     while (!pieces_.empty() && pieces_.back().kind.clip.marking && pieces_.back().kind.clip.depth == clip_.depth)
         pieces_.pop_back();
+    scissorRectangleClip();
     clip_ = {.depth = clip_.depth - 1, .serial = clip_.serial};
+}
+
+// A clip to an upright rectangle needs no stencil: the scissor cuts what it holds for nothing, and that can then go
+// into the still picture piece by piece. One that nests or holds clips keeps its stencil.
+void GlRenderer::scissorRectangleClip()
+{
+    if (clip_.depth != 1 || clip_.inverted)
+        return;
+    const auto clearing = std::ranges::find_if(
+        pieces_, [&](const Piece& piece) { return !piece.kind.texture && piece.kind.clip.serial == clip_.serial; });
+    if (clearing == pieces_.end())
+        return;
+    const auto marked =
+        std::find_if(std::next(clearing), pieces_.end(), [](const Piece& piece) { return !piece.kind.clip.marking; });
+    const std::optional<Rect> rectangle = rectangleMarked({std::next(clearing), marked});
+    const auto held = std::span(marked, pieces_.end());
+    const Rect scissor = rectangle ? pixelsOf(*rectangle) : Rect{};
+    if (scissor.empty() || !std::ranges::all_of(held, [](const Piece& piece) { return piece.kind.clip.depth == 1; }))
+        return;
+    std::vector<Piece> cut;
+    for (Piece piece : held) {
+        if (!pixelsOf(piece.bounds).meets(scissor))
+            continue;
+        piece.kind.clip = {};
+        piece.kind.scissor = scissor;
+        cut.push_back(piece);
+    }
+    pieces_.erase(clearing, pieces_.end());
+    pieces_.insert(pieces_.end(), cut.begin(), cut.end());
+}
+
+/// The box that a clip's stencil marks, should its marks fill an upright rectangle: one quad, as a scroll view's, or
+/// rows of the same width one on the next, as a drawn rectangle's.
+std::optional<Rect> GlRenderer::rectangleMarked(std::span<const Piece> marks)
+{
+    constexpr float kNear = 1e-5F;
+    std::vector<Rect> rows;
+    for (const Piece& mark : marks) {
+        if (!mark.upright || !mark.kind.texture->opaque())
+            return std::nullopt;
+        rows.push_back(mark.bounds);
+    }
+    if (rows.empty())
+        return std::nullopt;
+    std::ranges::sort(rows, {}, &Rect::y);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const Rect& below = rows[i - 1];
+        const Rect& row = rows[i];
+        if (std::abs(row.x - below.x) > kNear || std::abs(row.width - below.width) > kNear ||
+            std::abs(row.y - below.high().y) > kNear)
+            return std::nullopt;
+    }
+    return rows.front().joined(rows.back());
+}
+
+/// The pixels whose middles a box in device coordinates holds, or none where that is not sure.
+Rect GlRenderer::pixelsOf(const Rect& device)
+{
+    // With pixel i's middle at i. Edges beyond the framebuffer take no pixel that might be in doubt.
+    const Vec2 size{pixels_.width, pixels_.height};
+    const Vec2 low = glm::max(pixels_.low() + (device.low() + 1.0F) / 2.0F * size - 0.5F, pixels_.low() - 0.5F);
+    const Vec2 high = glm::min(pixels_.low() + (device.high() + 1.0F) / 2.0F * size - 0.5F, pixels_.high() - 0.5F);
+    const std::optional<EdgeRule> rule = [&]() -> std::optional<EdgeRule> {
+        const auto onMiddle = [](float edge) { return std::abs(edge - std::round(edge)) < kOnMiddle; };
+        if (!onMiddle(low.x) && !onMiddle(low.y) && !onMiddle(high.x) && !onMiddle(high.y))
+            return EdgeRule{};
+        return onScreen_ ? edgeRule() : std::nullopt;
+    }();
+    if (!rule)
+        return {};
+    const std::optional<float> left = firstPixel(low.x, rule->left);
+    const std::optional<float> bottom = firstPixel(low.y, rule->bottom);
+    const std::optional<float> right = firstPixel(high.x, !rule->right);
+    const std::optional<float> top = firstPixel(high.y, !rule->top);
+    if (!left || !bottom || !right || !top)
+        return {};
+    return Rect::spanning({*left, *bottom}, {*right, *top});
+}
+
+// Rasterisers differ over pixels whose middles lie on an edge, and a framebuffer that is shown upside down may take
+// the other side from one that is not: ask the screen once, with a quad whose edges all run through middles.
+const std::optional<GlRenderer::EdgeRule>& GlRenderer::edgeRule()
+{
+    if (edgeRule_)
+        return edgeRule_;
+    const Vec2 size{viewport_.width, viewport_.height};
+    white_.upload();
+    Piece probe{.kind = {.texture = &white_, .look = white_.look(), .blend = kOverwrite}};
+    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (std::size_t i = 0; i < kCorners.size(); ++i)
+        probe.corners[i] = {(Vec2{0.5F, 0.5F} + kCorners[i] * 2.0F) / size * 2.0F - 1.0F, {}, {255, 255, 255, 255}, {}};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), static_cast<GLsizei>(viewport_.width),
+               static_cast<GLsizei>(viewport_.height));
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    batch({probe});
+    submitAll();
+    std::array<Pixel, 9> seen{};
+    glReadPixels(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), 3, 3, GL_RGBA, GL_UNSIGNED_BYTE,
+                 seen.data());
+    const auto drawn = [&](int x, int y) { return seen[static_cast<std::size_t>(y * 3 + x)].red > 0; };
+    edgeRule_ = EdgeRule{.left = drawn(0, 1), .right = drawn(2, 1), .bottom = drawn(1, 0), .top = drawn(1, 2)};
+    return edgeRule_;
 }
 
 void GlRenderer::end()
@@ -324,7 +449,7 @@ void GlRenderer::end()
 void GlRenderer::batch(const std::vector<Piece>& pieces)
 {
     const auto key = [](const Batch& batch) {
-        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip);
+        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip, batch.scissor);
     };
     for (const Piece& piece : pieces) {
         if (batches_.empty() || key(batches_.back()) != key(piece.kind)) {
@@ -351,6 +476,7 @@ void GlRenderer::submitAll()
     for (const Batch& batch : batches_)
         submit(batch);
     applyClip({});
+    glDisable(GL_SCISSOR_TEST);
     batches_.clear();
     vertices_.clear();
 }
@@ -423,6 +549,9 @@ void GlRenderer::submit(const Batch& batch)
         glClear(GL_STENCIL_BUFFER_BIT);
         return;
     }
+    (batch.scissor.empty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(batch.scissor.x), static_cast<GLint>(batch.scissor.y),
+              static_cast<GLsizei>(batch.scissor.width), static_cast<GLsizei>(batch.scissor.height));
     (batch.blend == kOverwrite ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
     batch.texture->bind(batch.smooth);
@@ -453,7 +582,7 @@ bool GlRenderer::Piece::operator==(const Piece& other) const
     // A clip's serial only tells it from its neighbours: the same stencils drawn the same way clip the same.
     const auto kind = [](const Batch& batch) {
         return std::tie(batch.look, batch.blend, batch.smooth, batch.clip.depth, batch.clip.marking,
-                        batch.clip.inverted);
+                        batch.clip.inverted, batch.scissor);
     };
     return kind(this->kind) == kind(other.kind) && std::ranges::equal(corners, other.corners, same);
 }

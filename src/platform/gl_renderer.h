@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_set>
 
 namespace bw {
@@ -81,6 +82,7 @@ private:
         Blend blend;
         bool smooth = true;
         ClipState clip;
+        Rect scissor; ///< In pixels of the framebuffer; empty for none.
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -92,6 +94,7 @@ private:
         std::array<Vertex, 6> corners{};
         Rect bounds; ///< In device coordinates, from -1 to 1.
         bool fillsScreen = false;
+        bool upright = false;
 
         bool paints() const { return kind.texture && !kind.clip.marking; }
         /// Drawn the same way: over the same look of the same texture, so the same again draws the same pixels.
@@ -121,6 +124,18 @@ private:
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
+    /// Whether a pixel whose middle lies on an edge of an upright quad is drawn, for each edge.
+    struct EdgeRule {
+        bool left = false;
+        bool right = false;
+        bool bottom = false;
+        bool top = false;
+    };
+
+    void scissorRectangleClip();
+    static std::optional<Rect> rectangleMarked(std::span<const Piece> marks);
+    Rect pixelsOf(const Rect& device);
+    const std::optional<EdgeRule>& edgeRule();
     bool showsNothingNew() const;
 
     // A popup's dimmer would cost a screen's worth of pixels a picture. It is left out, and what lies under it is
@@ -154,6 +169,7 @@ private:
     bool skipsUnchanged_ = false;
 
     Rect world_;
+    Rect pixels_; ///< Of the framebuffer being drawn.
     float pixelsPerUnit_ = 1;
     std::vector<Vertex> vertices_;
     std::vector<Piece> pieces_;
@@ -169,6 +185,7 @@ private:
     std::unordered_set<Piece, PieceHash> stillSet_;
     std::unique_ptr<GlTexture> still_;
     bool copyPrepared_ = false;
+    std::optional<EdgeRule> edgeRule_; ///< The screen's, once tried.
     bool screenDrawn_ = false;
     bool redraw_ = true;
 

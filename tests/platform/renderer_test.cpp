@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "support/sandbox.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace bw {
@@ -140,6 +141,52 @@ TEST_F(Pixels, StencilsInvertAndNest)
     expectQuarters({kRed, kBlue, kDark, kDark});
     outer->setInverted(true);
     expectQuarters({kDark, kDark, kRed, kBlue});
+}
+
+// A clip to a rectangle is cut by the scissor, which costs no stencil, and leaves what it holds free to go into the
+// still picture piece by piece.
+TEST_F(Pixels, WhatARectangleClipsCanStayStillWhileItsNeighboursMove)
+{
+    constexpr Pixel kGreen{0, 200, 0, 255};
+    layer.addChild(rectangle({0, 0, 100, 100}, {0, 200, 0}));
+    auto* lowerHalf = layer.add<Clip>(rectangle({0, 0, 100, 50.25F}));
+    addFlag(*lowerHalf);
+    const std::shared_ptr<Drawing> mover = rectangle({0, 0, 10, 10});
+    lowerHalf->addChild(mover);
+    for (int frame = 0; frame < 4; ++frame) {
+        mover->setPosition({70 + static_cast<float>(frame), 45});
+        expectQuarters({kGreen, kGreen, kBlue, kGreen});
+        const Bitmap picture = renderer.read(nullptr);
+        const auto at = [&](int x, int y) { return picture.pixels[(99 - y) * 100 + x]; };
+        EXPECT_TRUE(alike(at(75, 49), {255, 255, 255, 255})) << "frame " << frame;
+        EXPECT_TRUE(alike(at(75, 50), kGreen)) << "frame " << frame;
+    }
+    EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the rectangle that moves";
+}
+
+// Checked against the stencil of an inverted clip, which the scissor cannot cut: every pixel is in one, and none in
+// both, even where the rectangle's edges run through the middles of pixels.
+TEST_F(Pixels, TheScissorCutsARectangleClipAsItsStencilWould)
+{
+    Node* shown = nullptr;
+    for (const Rect& marked : {Rect{10.25F, 0, 80, 50.25F}, Rect{10.5F, 0, 80.5F, 50.5F}}) {
+        if (shown)
+            shown->setVisible(false);
+        shown = layer.add<Node>();
+        auto* outside = shown->add<Clip>(rectangle(marked));
+        outside->setInverted(true);
+        outside->addChild(rectangle({0, 0, 100, 100}, {0, 0, 255}));
+        auto* inside = shown->add<Clip>(rectangle(marked));
+        const std::shared_ptr<Drawing> red = rectangle({0, 0, 100, 100}, {255, 0, 0});
+        red->setOpacity(128);
+        inside->addChild(red);
+        box.engine.draw();
+        const Bitmap picture = renderer.read(nullptr);
+        const auto missed = std::ranges::count_if(
+            picture.pixels, [](Pixel pixel) { return alike(pixel, kDark) || (pixel.red > 64 && pixel.blue > 64); });
+        EXPECT_EQ(missed, 0) << marked.x << " " << marked.height;
+        EXPECT_EQ(renderer.drawCalls(), 3) << "the stencil and what it holds, then what the scissor cuts";
+    }
 }
 
 TEST_F(Pixels, ATargetMasksSavesAndLeavesItsTexture)
