@@ -417,7 +417,7 @@ const std::optional<GlRenderer::EdgeRule>& GlRenderer::edgeRule()
     std::array<Pixel, 9> seen{};
     glReadPixels(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y), 3, 3, GL_RGBA, GL_UNSIGNED_BYTE,
                  seen.data());
-    const auto drawn = [&](int x, int y) { return seen[static_cast<std::size_t>(y * 3 + x)].red > 0; };
+    const auto drawn = [&](std::size_t x, std::size_t y) { return seen[y * 3 + x].red > 0; };
     edgeRule_ = EdgeRule{.left = drawn(0, 1), .right = drawn(2, 1), .bottom = drawn(1, 0), .top = drawn(1, 2)};
     return edgeRule_;
 }
