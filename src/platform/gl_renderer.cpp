@@ -38,6 +38,14 @@ constexpr const char* kPlainShader = R"(#version 100
     uniform sampler2D picture;
     varying vec2 vUv;
     varying vec4 vTint;
+    void main() { gl_FragColor = texture2D(picture, vUv) * vTint; })";
+
+/// For what lies under a dimmer that is left out, which adds its colour.
+constexpr const char* kTurnedShader = R"(#version 100
+    precision highp float;
+    uniform sampler2D picture;
+    varying vec2 vUv;
+    varying vec4 vTint;
     varying vec4 vOffset;
     void main()
     {
@@ -151,7 +159,7 @@ void describe(Attribute attribute, GLint count, GLenum type, GLsizei stride, std
 } // namespace
 
 GlRenderer::GlRenderer(Size frame)
-    : viewport_(Rect::of(frame)), plainProgram_(makeProgram(kPlainShader)),
+    : viewport_(Rect::of(frame)), plainProgram_(makeProgram(kPlainShader)), turnedProgram_(makeProgram(kTurnedShader)),
       stencilProgram_(makeProgram(kStencilShader)), white_("", {1, 1}, ready(kWhitePixel))
 {
     prepareImageLibraries();
@@ -162,6 +170,7 @@ GlRenderer::~GlRenderer()
 {
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(plainProgram_);
+    glDeleteProgram(turnedProgram_);
     glDeleteProgram(stencilProgram_);
 }
 
@@ -449,7 +458,7 @@ void GlRenderer::end()
 void GlRenderer::batch(const std::vector<Piece>& pieces)
 {
     const auto key = [](const Batch& batch) {
-        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip, batch.scissor);
+        return std::tie(batch.texture, batch.look, batch.blend, batch.smooth, batch.clip, batch.scissor, batch.turned);
     };
     for (const Piece& piece : pieces) {
         if (batches_.empty() || key(batches_.back()) != key(piece.kind)) {
@@ -495,8 +504,11 @@ void GlRenderer::foldVeils()
         if (!veil || !canFold(i))
             continue;
         for (Piece& under : std::span(pieces_).first(i)) {
+            if (!under.paints())
+                continue;
             // Light added is dimmed with the rest, but what it is added to already has the dimmer's colour.
             const glm::vec3 added = under.kind.blend == kAdding ? glm::vec3{} : veil->added;
+            under.kind.turned |= added != glm::vec3{};
             for (Vertex& corner : under.corners) {
                 corner.color = turned(corner.color, veil->kept, {});
                 corner.offset = turned(corner.offset, veil->kept, added);
@@ -549,6 +561,8 @@ void GlRenderer::submit(const Batch& batch)
         glClear(GL_STENCIL_BUFFER_BIT);
         return;
     }
+    if (batch.turned)
+        glUseProgram(turnedProgram_);
     (batch.scissor.empty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
     glScissor(static_cast<GLint>(batch.scissor.x), static_cast<GLint>(batch.scissor.y),
               static_cast<GLsizei>(batch.scissor.width), static_cast<GLsizei>(batch.scissor.height));

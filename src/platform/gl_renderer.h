@@ -82,7 +82,8 @@ private:
         Blend blend;
         bool smooth = true;
         ClipState clip;
-        Rect scissor; ///< In pixels of the framebuffer; empty for none.
+        Rect scissor;        ///< In pixels of the framebuffer; empty for none.
+        bool turned = false; ///< Has colour added by a dimmer left out.
         GLint first = 0;
         GLsizei count = 0;
     };
@@ -161,6 +162,7 @@ private:
 
     Rect viewport_;
     GLuint plainProgram_;
+    GLuint turnedProgram_;
     GLuint stencilProgram_;
     GLuint buffer_ = 0;
     GlTexture white_;
