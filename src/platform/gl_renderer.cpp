@@ -21,6 +21,9 @@ constexpr Blend kAdding{BlendFactor::One, BlendFactor::One};
 /// with little still over it is worth one, since many small pieces cost more than their size to shade.
 constexpr double kWorthStill = 1.05;
 constexpr double kWorthRedrawing = 0.25;
+/// A still picture that holds is made larger only for what has stayed the same this many pictures: a puppy that
+/// pauses for a picture or two between moves would have it made again and again.
+constexpr int kSteadyToGrow = 30;
 
 // Marked as the ES version, which a desktop context also takes.
 constexpr const char* kVertexShader = R"(#version 100
@@ -323,27 +326,39 @@ void GlRenderer::endClipped()
     // A clip with nothing in it to see need not have its stencil drawn.
     while (!pieces_.empty() && pieces_.back().kind.clip.marking && pieces_.back().kind.clip.depth == clip_.depth)
         pieces_.pop_back();
-    scissorRectangleClip();
+    const auto start = std::find_if(pieces_.rbegin(), pieces_.rend(), [&](const Piece& piece) {
+        return !piece.kind.texture && piece.kind.clip.depth == clip_.depth;
+    });
+    if (start != pieces_.rend() && !scissorRectangleClip(std::prev(start.base())))
+        clearStencilOnlyAround(std::prev(start.base()));
     clip_ = {.depth = clip_.depth - 1, .serial = clip_.serial};
+}
+
+// Clearing one bit of the stencil takes a drawing over all that is cleared: only where the clip marks and draws.
+void GlRenderer::clearStencilOnlyAround(std::vector<Piece>::iterator clearing)
+{
+    Rect drawn;
+    for (const Piece& piece : std::span(std::next(clearing), pieces_.end()))
+        drawn = drawn.empty() ? piece.bounds : drawn.joined(piece.bounds);
+    const Vec2 size{pixels_.width, pixels_.height};
+    const Vec2 low = glm::floor(pixels_.low() + (drawn.low() + 1.0F) / 2.0F * size) - 1.0F;
+    const Vec2 high = glm::ceil(pixels_.low() + (drawn.high() + 1.0F) / 2.0F * size) + 1.0F;
+    clearing->kind.scissor = Rect::spanning(low, high).overlap(pixels_);
 }
 
 // A clip to an upright rectangle needs no stencil: the scissor cuts what it holds for nothing, and that can then go
 // into the still picture piece by piece. One that nests or holds clips keeps its stencil.
-void GlRenderer::scissorRectangleClip()
+bool GlRenderer::scissorRectangleClip(std::vector<Piece>::iterator clearing)
 {
-    if (clip_.depth != 1 || clip_.inverted)
-        return;
-    const auto clearing = std::ranges::find_if(
-        pieces_, [&](const Piece& piece) { return !piece.kind.texture && piece.kind.clip.serial == clip_.serial; });
-    if (clearing == pieces_.end())
-        return;
+    if (clip_.depth != 1 || clearing->kind.clip.inverted)
+        return false;
     const auto marked =
         std::find_if(std::next(clearing), pieces_.end(), [](const Piece& piece) { return !piece.kind.clip.marking; });
     const std::optional<Rect> rectangle = rectangleMarked({std::next(clearing), marked});
     const auto held = std::span(marked, pieces_.end());
     const Rect scissor = rectangle ? pixelsOf(*rectangle) : Rect{};
     if (scissor.empty() || !std::ranges::all_of(held, [](const Piece& piece) { return piece.kind.clip.depth == 1; }))
-        return;
+        return false;
     std::vector<Piece> cut;
     for (Piece piece : held) {
         if (!pixelsOf(piece.bounds).meets(scissor))
@@ -354,6 +369,7 @@ void GlRenderer::scissorRectangleClip()
     }
     pieces_.erase(clearing, pieces_.end());
     pieces_.insert(pieces_.end(), cut.begin(), cut.end());
+    return true;
 }
 
 /// The box that a clip's stencil marks, should its marks fill an upright rectangle: one quad, as a scroll view's, or
@@ -485,7 +501,7 @@ void GlRenderer::submitAll()
     for (const Batch& batch : batches_)
         submit(batch);
     applyClip({});
-    glDisable(GL_SCISSOR_TEST);
+    useScissor({});
     batches_.clear();
     vertices_.clear();
 }
@@ -556,6 +572,7 @@ bool GlRenderer::canFold(std::size_t veil) const
 void GlRenderer::submit(const Batch& batch)
 {
     applyClip(batch.clip);
+    useScissor(batch.scissor);
     if (!batch.texture) {
         glClearStencil(batch.clip.inverted ? 0xff : 0);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -563,14 +580,18 @@ void GlRenderer::submit(const Batch& batch)
     }
     if (batch.turned)
         glUseProgram(turnedProgram_);
-    (batch.scissor.empty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(batch.scissor.x), static_cast<GLint>(batch.scissor.y),
-              static_cast<GLsizei>(batch.scissor.width), static_cast<GLsizei>(batch.scissor.height));
     (batch.blend == kOverwrite ? glDisable : glEnable)(GL_BLEND);
     glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
     batch.texture->bind(batch.smooth);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     ++drawCalls_;
+}
+
+void GlRenderer::useScissor(const Rect& scissor)
+{
+    (scissor.empty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(scissor.x), static_cast<GLint>(scissor.y), static_cast<GLsizei>(scissor.width),
+              static_cast<GLsizei>(scissor.height));
 }
 
 void GlRenderer::applyClip(const ClipState& clip) const
@@ -619,9 +640,11 @@ std::vector<GlRenderer::Piece> GlRenderer::withStill()
     const std::unordered_set<Piece, PieceHash> last(lastScreen_.pieces.begin(), lastScreen_.pieces.end());
     const std::vector<bool> steady = holdable([&](const Piece& piece) { return last.contains(piece); });
     std::vector<Piece> candidates = chosen(steady);
-    const bool renewed = candidates == lastCandidates_ && clear_ == lastScreen_.clear &&
-                         screensOf(candidates) >= kWorthStill &&
-                         (!holds || screensOf(candidates) >= screensOf(stillPieces_) + kWorthRedrawing);
+    const bool sameAgain = candidates == lastCandidates_ && clear_ == lastScreen_.clear;
+    steadyFor_ = sameAgain ? steadyFor_ + 1 : 0;
+    const bool grows =
+        screensOf(candidates) >= screensOf(stillPieces_) + kWorthRedrawing && steadyFor_ >= kSteadyToGrow;
+    const bool renewed = sameAgain && screensOf(candidates) >= kWorthStill && (!holds || grows);
     if (renewed) {
         renderStill(candidates);
         held = steady;

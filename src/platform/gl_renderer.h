@@ -82,7 +82,7 @@ private:
         Blend blend;
         bool smooth = true;
         ClipState clip;
-        Rect scissor;        ///< In pixels of the framebuffer; empty for none.
+        Rect scissor; ///< In pixels of the framebuffer; empty for none. For a stencil's clearing, what it clears.
         bool turned = false; ///< Has colour added by a dimmer left out.
         GLint first = 0;
         GLsizei count = 0;
@@ -133,7 +133,9 @@ private:
         bool top = false;
     };
 
-    void scissorRectangleClip();
+    bool scissorRectangleClip(std::vector<Piece>::iterator clearing);
+    void clearStencilOnlyAround(std::vector<Piece>::iterator clearing);
+    static void useScissor(const Rect& scissor);
     static std::optional<Rect> rectangleMarked(std::span<const Piece> marks);
     Rect pixelsOf(const Rect& device);
     const std::optional<EdgeRule>& edgeRule();
@@ -182,6 +184,7 @@ private:
     bool onScreen_ = false; ///< Whether the picture being made is the screen.
     Screen lastScreen_;
     std::vector<Piece> lastCandidates_;
+    int steadyFor_ = 0; ///< Pictures that the candidates have been the same for, after the first.
     std::vector<Piece> stillPieces_;
     glm::vec3 stillClear_{};
     std::unordered_set<Piece, PieceHash> stillSet_;
