@@ -361,7 +361,7 @@ bool GlRenderer::scissorRectangleClip(std::vector<Piece>::iterator clearing)
         return false;
     std::vector<Piece> cut;
     for (Piece piece : held) {
-        if (!pixelsOf(piece.bounds).meets(scissor))
+        if (!piece.bounds.meets(*rectangle))
             continue;
         piece.kind.clip = {};
         piece.kind.scissor = scissor;

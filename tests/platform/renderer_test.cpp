@@ -169,7 +169,7 @@ TEST_F(Pixels, WhatARectangleClipsCanStayStillWhileItsNeighboursMove)
 TEST_F(Pixels, TheScissorCutsARectangleClipAsItsStencilWould)
 {
     Node* shown = nullptr;
-    for (const Rect& marked : {Rect{10.25F, 0, 80, 50.25F}, Rect{10.5F, 0, 80.5F, 50.5F}}) {
+    for (const Rect& marked : {Rect{10.25F, 0, 80, 50.25F}, Rect{10.5F, 0, 80.5F, 50.5F}, Rect{30.5F, 5, 60, 40}}) {
         if (shown)
             shown->setVisible(false);
         shown = layer.add<Node>();
@@ -177,9 +177,12 @@ TEST_F(Pixels, TheScissorCutsARectangleClipAsItsStencilWould)
         outside->setInverted(true);
         outside->addChild(rectangle({0, 0, 100, 100}, {0, 0, 255}));
         auto* inside = shown->add<Clip>(rectangle(marked));
-        const std::shared_ptr<Drawing> red = rectangle({0, 0, 100, 100}, {255, 0, 0});
-        red->setOpacity(128);
-        inside->addChild(red);
+        // Halves that meet too near the middles of pixels to say which take them.
+        for (const Rect& half : {Rect{0, 0, 40.52F, 100}, Rect{40.52F, 0, 59.48F, 100}}) {
+            const std::shared_ptr<Drawing> red = rectangle(half, {255, 0, 0});
+            red->setOpacity(128);
+            inside->addChild(red);
+        }
         box.engine.draw();
         const Bitmap picture = renderer.read(nullptr);
         const auto missed = std::ranges::count_if(
