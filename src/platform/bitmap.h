@@ -23,6 +23,9 @@ struct Bitmap {
     std::vector<Pixel> pixels;
     Rect ink{0, 0, 1, 1}; ///< The part of the picture that the pixels cover, in fractions from its lower left.
     bool opaque = false;
+    /// A large upright part of the picture where every pixel is fully opaque, in fractions as `ink` is; empty for
+    /// none. What is drawn under it need not be drawn.
+    Rect solid;
 };
 
 /// Call once before any other thread decodes or saves.
@@ -31,6 +34,9 @@ void prepareImageLibraries();
 /// Every smaller copy that a GPU draws a picture from when it is shown small, each half the last in each direction
 /// and down to one pixel: the means of two by two, an odd last row or column left out.
 std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
+
+/// The largest upright rectangle of fully opaque pixels: all of an opaque picture.
+Rect solidPart(const Bitmap& bitmap);
 
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);

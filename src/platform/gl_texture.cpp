@@ -48,6 +48,7 @@ bool GlTexture::upload()
         const Bitmap& bitmap = waiting->get();
         ink_ = bitmap.ink;
         opaque_ = bitmap.opaque;
+        solid_ = bitmap.solid;
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped)

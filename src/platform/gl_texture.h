@@ -73,6 +73,10 @@ public:
     void copyFrom(const Rect& pixels);
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
+    /// Where the picture is fully opaque, as its bitmap has it; empty for text and targets.
+    const Rect& solid() const { return solid_; }
+    /// Whether it is drawn from smaller copies where it is shown smaller than it is.
+    bool hasMipmaps() const { return hasMipmaps_; }
     GLuint framebuffer() const { return framebuffer_; }
 
     /// From now on it is drawn from smaller copies where that looks better. Those of a large picture are made by the
@@ -90,6 +94,7 @@ private:
     std::shared_ptr<LateMipmaps> late_;
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
+    Rect solid_;
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;
