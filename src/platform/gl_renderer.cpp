@@ -541,8 +541,10 @@ void GlRenderer::cullCovered(std::vector<Piece>& pieces) const
             uncover(*piece, covers, kept);
         else
             kept.push_back(*piece);
+        // Largest first, so that the few parts that a piece may be cut into go to what saves most.
+        const auto larger = [](const Rect& a, const Rect& b) { return a.width * a.height > b.width * b.height; };
         if (cover)
-            covers.push_back(*cover);
+            covers.insert(std::ranges::upper_bound(covers, *cover, larger), *cover);
     }
     if (!covers.empty()) {
         std::ranges::reverse(kept);
