@@ -24,6 +24,9 @@ constexpr float kWorthCutting = 256;
 /// A picture with smaller copies is drawn from the copy nearest in size, so from the whole until it is shown at
 /// 1/sqrt(2) of its size; a little above that, for the GPU's rounding.
 constexpr float kWholeDownTo = 0.74F;
+/// In pixels, from the surface's lower left: a GPU shades pixels in blocks of two by two, and Mesa's software one in
+/// blocks of four by four, each of them whole even where a piece covers only some of its pixels.
+constexpr float kBlock = 4;
 /// The most parts that a piece is cut into.
 constexpr std::size_t kMostParts = 16;
 /// In pixels: how far an edge may move as the rasteriser rounds its vertices to its grid.
@@ -595,8 +598,10 @@ std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
         const auto at = [&](float uv) {
             return (origin.position[axis] + 1) * screen[axis] / 2 + (uv - origin.uv[axis]) / uvs * pixels;
         };
-        const float from = std::ceil(std::min(at(first), at(last)));
-        const float to = std::floor(std::max(at(first), at(last)));
+        // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice.
+        const float offset = axis == 0 ? viewport_.x : viewport_.y;
+        const float from = std::ceil((std::min(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
+        const float to = std::floor((std::max(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
         if (first >= last || from >= to)
             return std::nullopt;
         (axis == 0 ? cover.x : cover.y) = from;

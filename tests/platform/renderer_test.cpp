@@ -365,7 +365,8 @@ TEST_F(Pixels, AStillPictureIsCutAroundWhatCoversIt)
         front->setPosition({40 + static_cast<float>(frame), 50});
         box.engine.draw();
     }
-    front->setPosition({45.5F, 52.3F});
+    // The left and lower edges of its opaque middle fall just short of a block of pixels.
+    front->setPosition({45.8F, 45.8F});
     const auto [whole, wholeShaded] = drawnCulling(false);
     const auto [culled, culledShaded] = drawnCulling(true);
     EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the card";
