@@ -129,6 +129,12 @@ Bitmap halved(const Bitmap& from)
     return half;
 }
 
+/// A box of fully opaque pixels that reaches down to the row being looked at: where it starts, and its height.
+struct Run {
+    int left = 0;
+    int height = 0;
+};
+
 } // namespace
 
 std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
@@ -137,6 +143,43 @@ std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
     for (const Bitmap* larger = &bitmap; larger->width > 1 || larger->height > 1; larger = &levels.back())
         levels.push_back(halved(*larger));
     return levels;
+}
+
+// Row by row, each column's height of opaque pixels ending at that row; the widest box under each height is found
+// with a stack of rising heights, so a picture costs one look at each pixel.
+Rect solidPart(const Bitmap& bitmap)
+{
+    if (bitmap.opaque)
+        return bitmap.ink;
+    std::vector<int> heights(static_cast<std::size_t>(bitmap.width) + 1, 0);
+    std::vector<Run> rising;
+    int bestArea = 0;
+    SDL_Rect best{};
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Pixel* row = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
+        for (int x = 0; x < bitmap.width; ++x)
+            heights[x] = row[x].alpha == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= bitmap.width; ++x) {
+            int left = x;
+            while (!rising.empty() && rising.back().height >= heights[x]) {
+                const Run run = rising.back();
+                rising.pop_back();
+                if (const int area = run.height * (x - run.left); area > bestArea) {
+                    bestArea = area;
+                    best = {run.left, y + 1 - run.height, x - run.left, run.height};
+                }
+                left = run.left;
+            }
+            rising.push_back({left, heights[x]});
+        }
+    }
+    if (bestArea == 0)
+        return {};
+    const Vec2 scale = bitmap.ink.high() - bitmap.ink.low();
+    const Vec2 pixels{bitmap.width, bitmap.height};
+    return Rect::spanning(bitmap.ink.low() + Vec2{best.x, bitmap.height - best.y - best.h} / pixels * scale,
+                          bitmap.ink.low() + Vec2{best.x + best.w, bitmap.height - best.y} / pixels * scale);
 }
 
 void prepareImageLibraries()
@@ -160,7 +203,9 @@ Bitmap decodePng(const AssetFile& png)
     Surface surface(IMG_LoadTyped_RW(open(png), 1, "PNG"));
     if (!surface)
         reportUnusable(png);
-    return toBitmap(std::move(surface));
+    Bitmap bitmap = toBitmap(std::move(surface));
+    bitmap.solid = solidPart(bitmap);
+    return bitmap;
 }
 
 bool savePng(Bitmap bitmap, const std::string& path)

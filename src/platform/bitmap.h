@@ -27,6 +27,9 @@ struct Bitmap {
     bool opaque = false;
     /// The one colour of a picture whose pixels are all alike, such as a dimmer's.
     std::optional<Pixel> plain;
+    /// A large upright part of the picture where every pixel is fully opaque, in fractions as `ink` is; empty for
+    /// none. What is drawn under it need not be drawn.
+    Rect solid;
 };
 
 /// Call once before any other thread decodes or saves.
@@ -35,6 +38,9 @@ void prepareImageLibraries();
 /// Every smaller copy that a GPU draws a picture from when it is shown small, each half the last in each direction
 /// and down to one pixel: the means of two by two, an odd last row or column left out.
 std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
+
+/// The largest upright rectangle of fully opaque pixels: all of an opaque picture.
+Rect solidPart(const Bitmap& bitmap);
 
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);

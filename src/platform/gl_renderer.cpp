@@ -24,6 +24,20 @@ constexpr double kWorthRedrawing = 0.25;
 /// A still picture that holds is made larger only for what has stayed the same this many pictures: a puppy that
 /// pauses for a picture or two between moves would have it made again and again.
 constexpr int kSteadyToGrow = 30;
+/// In pixels: a cover smaller than this, or a cut that would save less, is not worth the pieces that it costs.
+constexpr float kWorthCutting = 256;
+/// A picture with smaller copies is drawn from the copy nearest in size, so from the whole until it is shown at
+/// 1/sqrt(2) of its size; a little above that, for the GPU's rounding.
+constexpr float kWholeDownTo = 0.74F;
+/// In pixels, from the surface's lower left: a GPU shades pixels in blocks of two by two, and Mesa's software one in
+/// blocks of four by four, each of them whole even where a piece covers only some of its pixels.
+constexpr float kBlock = 4;
+/// The most parts that a piece is cut into.
+constexpr std::size_t kMostParts = 16;
+/// In pixels: how far an edge may move as the rasteriser rounds its vertices to its grid.
+constexpr float kSnapping = 1.0F / 64;
+/// The two triangles of a quad, as fractions of its sides.
+constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
 
 // Marked as the ES version, which a desktop context also takes.
 constexpr const char* kVertexShader = R"(#version 100
@@ -138,14 +152,46 @@ Pixel turned(Pixel color, float kept, glm::vec3 added)
     return {channel(color.red, added.r), channel(color.green, added.g), channel(color.blue, added.b), color.alpha};
 }
 
+/// Drawn with no turn or slant, so that x follows a quad's first side alone and y its second. A flip is upright.
+template <class Piece>
+bool isUpright(const Piece& piece)
+{
+    const Vec2 origin = piece.corners[0].position;
+    const Vec2 across = piece.corners[1].position;
+    const Vec2 up = piece.corners[5].position;
+    return origin.y == across.y && origin.x == up.x && origin.x != across.x && origin.y != up.y;
+}
+
+/// Blends whose outcome, where the piece is opaque, owes nothing to what was there.
+bool paintsOver(const Blend& blend)
+{
+    return blend == Blend{} || blend == kOverwrite;
+}
+
+/// Whether two boxes share some area; cheaper than their overlap, which most pieces and covers do not have.
+bool overlaps(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool within(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.high().x <= outer.high().x &&
+           inner.high().y <= outer.high().y;
+}
+
 bool isText(const Texture& texture)
 {
     return texture.name().empty();
 }
 
 /// What a quad with no picture is drawn from: its tint.
-const Bitmap kWhitePixel{
-    .width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}, .opaque = true, .plain = Pixel{255, 255, 255, 255}};
+const Bitmap kWhitePixel{.width = 1,
+                         .height = 1,
+                         .pixels = {{255, 255, 255, 255}},
+                         .opaque = true,
+                         .plain = Pixel{255, 255, 255, 255},
+                         .solid = {0, 0, 1, 1}};
 
 std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
 {
@@ -290,7 +336,6 @@ void GlRenderer::draw(const Quad& quad)
     addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
             source);
     pieces_.back().fillsScreen = fillsScreen;
-    pieces_.back().upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
@@ -298,7 +343,6 @@ void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, 
     Piece& piece = pieces_.emplace_back(Piece{.kind = kind});
     const auto faded = [&](float channel) { return static_cast<std::uint8_t>(std::lround(channel * quad.alpha)); };
     const Pixel color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
-    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < kCorners.size(); ++i) {
         const Vec2 point = transformed(quad.transform, glm::mix(area.low(), area.high(), kCorners[i]));
         piece.corners[i] = {point / world_.high() * 2.0F - 1.0F, glm::mix(source.low(), source.high(), kCorners[i]),
@@ -379,7 +423,7 @@ std::optional<Rect> GlRenderer::rectangleMarked(std::span<const Piece> marks)
     constexpr float kNear = 1e-5F;
     std::vector<Rect> rows;
     for (const Piece& mark : marks) {
-        if (!mark.upright || !mark.kind.texture->opaque())
+        if (!isUpright(mark) || !mark.kind.texture->opaque())
             return std::nullopt;
         rows.push_back(mark.bounds);
     }
@@ -429,7 +473,6 @@ const std::optional<GlRenderer::EdgeRule>& GlRenderer::edgeRule()
     const Vec2 size{viewport_.width, viewport_.height};
     white_.upload();
     Piece probe{.kind = {.texture = &white_, .look = white_.look(), .blend = kOverwrite}};
-    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < kCorners.size(); ++i)
         probe.corners[i] = {(Vec2{0.5F, 0.5F} + kCorners[i] * 2.0F) / size * 2.0F - 1.0F, {}, {255, 255, 255, 255}, {}};
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -459,7 +502,10 @@ void GlRenderer::end()
         }
         glClearColor(clear_.r, clear_.g, clear_.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        batch(withStill());
+        std::vector<Piece> drawn = withStill();
+        cullCovered(drawn);
+        shadedScreens_ = screensOf(drawn);
+        batch(drawn);
         // Kept rather than cleared, so that the next screen can be told apart from this one.
         lastScreen_.viewport = viewport_;
         lastScreen_.clear = clear_;
@@ -729,10 +775,192 @@ GlRenderer::Piece GlRenderer::stillPiece() const
     // Texel for pixel, so that the copy is exact.
     Piece piece{.kind = {.texture = still_.get(), .look = still_->look(), .blend = kOverwrite, .smooth = false},
                 .bounds = {-1, -1, 2, 2}};
-    constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (std::size_t i = 0; i < kCorners.size(); ++i)
         piece.corners[i] = {kCorners[i] * 2.0F - 1.0F, kCorners[i], {255, 255, 255, 255}, {}};
     return piece;
+}
+
+// Backwards, so that the covers of all the pieces after a piece are known when it comes.
+void GlRenderer::cullCovered(std::vector<Piece>& pieces) const
+{
+    if (!culls_)
+        return;
+    std::vector<Rect> covers;
+    std::vector<Piece> kept;
+    kept.reserve(pieces.size());
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        const std::optional<Rect> cover = coverOf(*piece);
+        if (piece->paints() && !covers.empty())
+            uncover(*piece, covers, kept);
+        else
+            kept.push_back(*piece);
+        // Largest first, so that the few parts that a piece may be cut into go to what saves most.
+        const auto larger = [](const Rect& a, const Rect& b) { return a.width * a.height > b.width * b.height; };
+        if (cover)
+            covers.insert(std::ranges::upper_bound(covers, *cover, larger), *cover);
+    }
+    if (!covers.empty()) {
+        std::ranges::reverse(kept);
+        pieces.swap(kept);
+    }
+}
+
+// Where its picture is solid, an opaque piece drawn over what is there leaves alpha 1 whatever was under it.
+std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
+{
+    const Batch& kind = piece.kind;
+    if (!piece.paints() || kind.clip.depth > 0 || !paintsOver(kind.blend) || piece.corners[0].color.alpha < 255 ||
+        kind.texture->solid().empty() || !isUpright(piece))
+        return std::nullopt;
+    const GlTexture& texture = *kind.texture;
+    const Vertex& origin = piece.corners[0];
+    const Vertex& across = piece.corners[1];
+    const Vertex& up = piece.corners[5];
+
+    // In texture coordinates, which run over the ink with v from the top.
+    const Rect& ink = texture.ink();
+    const Rect& solid = texture.solid();
+    const Vec2 texels{ink.width * texture.size().width, ink.height * texture.size().height};
+    Vec2 low{(solid.x - ink.x) / ink.width, (ink.high().y - solid.high().y) / ink.height};
+    Vec2 high{(solid.high().x - ink.x) / ink.width, (ink.high().y - solid.y) / ink.height};
+    // Smooth sampling mixes a texel with its neighbours, so the texels at the solid part's rim may take in clear ones;
+    // past the picture's edge it reads its edge again.
+    for (const int axis : {0, 1}) {
+        if (low[axis] * texels[axis] > 0.5F)
+            low[axis] += 1 / texels[axis];
+        if (high[axis] * texels[axis] < texels[axis] - 0.5F)
+            high[axis] -= 1 / texels[axis];
+    }
+
+    const Vec2 screen{viewport_.width, viewport_.height};
+    const std::array<const Vertex*, 2> ends{&across, &up};
+    Rect cover;
+    for (const int axis : {0, 1}) {
+        const Vertex& end = *ends[axis];
+        const float uvs = end.uv[axis] - origin.uv[axis];
+        const float pixels = (end.position[axis] - origin.position[axis]) * screen[axis] / 2;
+        // A picture shown much smaller than it is is drawn from its smaller copies, where clear texels bleed in.
+        if (uvs == 0 ||
+            (texture.hasMipmaps() && kind.smooth && std::abs(pixels) < kWholeDownTo * std::abs(uvs) * texels[axis]))
+            return std::nullopt;
+        const float first = std::max(low[axis], std::min(origin.uv[axis], end.uv[axis]));
+        const float last = std::min(high[axis], std::max(origin.uv[axis], end.uv[axis]));
+        const auto at = [&](float uv) {
+            return (origin.position[axis] + 1) * screen[axis] / 2 + (uv - origin.uv[axis]) / uvs * pixels;
+        };
+        // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice.
+        const float offset = axis == 0 ? viewport_.x : viewport_.y;
+        const float from = std::ceil((std::min(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
+        const float to = std::floor((std::max(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
+        if (first >= last || from >= to)
+            return std::nullopt;
+        (axis == 0 ? cover.x : cover.y) = from;
+        (axis == 0 ? cover.width : cover.height) = to - from;
+    }
+    // A piece in a clip that the scissor cuts covers only what the scissor lets through.
+    if (!kind.scissor.empty())
+        cover = cover.overlap(
+            Rect{kind.scissor.x - viewport_.x, kind.scissor.y - viewport_.y, kind.scissor.width, kind.scissor.height});
+    if (cover.width * cover.height < kWorthCutting)
+        return std::nullopt;
+    return cover;
+}
+
+void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, std::vector<Piece>& kept) const
+{
+    Vec2 low = piece.corners[0].position;
+    Vec2 high = low;
+    for (const Vertex& corner : piece.corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    const Part whole = partWithin(low.x, low.y, high.x, high.y);
+    const auto meets = [&](const Rect& cover) { return overlaps(whole.reached, cover); };
+    if (std::ranges::none_of(covers, meets)) {
+        kept.push_back(piece);
+        return;
+    }
+    // The parts do not overlap and look alike, so their order does not matter.
+    const bool cuttable = isUpright(piece);
+    std::vector<Part> parts{whole};
+    bool changed = false;
+    for (const Rect& cover : covers) {
+        if (!meets(cover))
+            continue;
+        for (std::size_t i = 0; i < parts.size();) {
+            const Part part = parts[i];
+            const Rect hidden = part.reached.overlap(cover);
+            const bool gone = overlaps(part.reached, cover) && within(part.reached, cover);
+            const bool cut = overlaps(part.reached, cover) && !gone && cuttable &&
+                             hidden.width * hidden.height >= kWorthCutting && parts.size() + 3 <= kMostParts;
+            if (!gone && !cut) {
+                ++i;
+                continue;
+            }
+            parts[i] = parts.back();
+            parts.pop_back();
+            if (cut)
+                addAround(part, hidden, parts);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        kept.push_back(piece);
+        return;
+    }
+    for (const Part& part : parts)
+        kept.push_back(cutTo(piece, part));
+}
+
+GlRenderer::Part GlRenderer::partWithin(float left, float bottom, float right, float top) const
+{
+    // A pixel is drawn where its middle is inside; one that an edge passes close by may go either way.
+    const auto first = [](float device, float pixels) {
+        return std::ceil((device + 1) * pixels / 2 - 0.5F - kSnapping);
+    };
+    const auto end = [](float device, float pixels) {
+        return std::floor((device + 1) * pixels / 2 - 0.5F + kSnapping) + 1;
+    };
+    return {left, bottom, right, top,
+            Rect::spanning({first(left, viewport_.width), first(bottom, viewport_.height)},
+                           {end(right, viewport_.width), end(top, viewport_.height)})};
+}
+
+void GlRenderer::addAround(const Part& part, const Rect& hidden, std::vector<Part>& parts) const
+{
+    const auto deviceX = [this](float pixel) { return pixel * 2 / viewport_.width - 1; };
+    const auto deviceY = [this](float pixel) { return pixel * 2 / viewport_.height - 1; };
+    const bool below = hidden.y > part.reached.y;
+    const bool above = hidden.high().y < part.reached.high().y;
+    const float bottom = below ? deviceY(hidden.y) : part.bottom;
+    const float top = above ? deviceY(hidden.high().y) : part.top;
+    if (below)
+        parts.push_back(partWithin(part.left, part.bottom, part.right, bottom));
+    if (above)
+        parts.push_back(partWithin(part.left, top, part.right, part.top));
+    if (hidden.x > part.reached.x)
+        parts.push_back(partWithin(part.left, bottom, deviceX(hidden.x), top));
+    if (hidden.high().x < part.reached.high().x)
+        parts.push_back(partWithin(deviceX(hidden.high().x), bottom, part.right, top));
+}
+
+GlRenderer::Piece GlRenderer::cutTo(const Piece& piece, const Part& part)
+{
+    const Vertex& origin = piece.corners[0];
+    const Vertex& across = piece.corners[1];
+    const Vertex& up = piece.corners[5];
+    Piece cut = piece;
+    cut.bounds = Rect::spanning({part.left, part.bottom}, {part.right, part.top});
+    for (std::size_t i = 0; i < kCorners.size(); ++i) {
+        // A flip puts the quad's first corner on the right or at the top.
+        const float x = (kCorners[i].x == 0) == (origin.position.x < across.position.x) ? part.left : part.right;
+        const float y = (kCorners[i].y == 0) == (origin.position.y < up.position.y) ? part.bottom : part.top;
+        const float s = (x - origin.position.x) / (across.position.x - origin.position.x);
+        const float t = (y - origin.position.y) / (up.position.y - origin.position.y);
+        cut.corners[i].position = {x, y};
+        cut.corners[i].uv = origin.uv + s * (across.uv - origin.uv) + t * (up.uv - origin.uv);
+    }
+    return cut;
 }
 
 Bitmap GlRenderer::read(Texture* target)

@@ -40,6 +40,10 @@ public:
     }
     /// Of the latest picture.
     int drawCalls() const { return drawCalls_; }
+    /// Of the latest screen: the screens' worth of pixels that its pieces cover.
+    double shadedScreens() const { return shadedScreens_; }
+    /// Off, what later opaque pieces cover is drawn all the same, so that a test can tell that the picture is the same.
+    void setCulling(bool culls) { culls_ = culls; }
 
     Size frameSize() const override { return {viewport_.width, viewport_.height}; }
     TexturePtr makeImage(const AssetFile& png, Size size) override;
@@ -95,7 +99,6 @@ private:
         std::array<Vertex, 6> corners{};
         Rect bounds; ///< In device coordinates, from -1 to 1.
         bool fillsScreen = false;
-        bool upright = false;
 
         bool paints() const { return kind.texture && !kind.clip.marking; }
         /// Drawn the same way: over the same look of the same texture, so the same again draws the same pixels.
@@ -162,6 +165,28 @@ private:
     void batch(const std::vector<Piece>& pieces);
     void submitAll();
 
+    // Culling: what later opaque pieces paint over is not shaded. A piece is left out where it is covered whole, and
+    // an upright one is cut around what covers part of it, on whole pixels, so that each pixel is drawn by the pieces
+    // that drew it before and comes out the same.
+    void cullCovered(std::vector<Piece>& pieces) const;
+    /// The whole pixels of the screen, from its lower left, that the piece paints over whatever was there.
+    std::optional<Rect> coverOf(const Piece& piece) const;
+    /// What is left of a piece: its edges in device coordinates, those that are the piece's own exactly as they were,
+    /// and the whole pixels whose middles they may reach as they are drawn.
+    struct Part {
+        float left = 0;
+        float bottom = 0;
+        float right = 0;
+        float top = 0;
+        Rect reached;
+    };
+    /// What is left of a painting piece under the covers, added to `kept`, in which the pieces run backwards.
+    void uncover(const Piece& piece, const std::vector<Rect>& covers, std::vector<Piece>& kept) const;
+    Part partWithin(float left, float bottom, float right, float top) const;
+    /// Adds the parts of `part` around the pixels `hidden`, some of those that it reaches.
+    void addAround(const Part& part, const Rect& hidden, std::vector<Part>& parts) const;
+    static Piece cutTo(const Piece& piece, const Part& part);
+
     Rect viewport_;
     GLuint plainProgram_;
     GLuint turnedProgram_;
@@ -181,6 +206,8 @@ private:
     ClipState clip_;
     glm::vec3 clear_{}; ///< What the screen shows where nothing is drawn.
     int drawCalls_ = 0;
+    double shadedScreens_ = 0;
+    bool culls_ = true;
     bool onScreen_ = false; ///< Whether the picture being made is the screen.
     Screen lastScreen_;
     std::vector<Piece> lastCandidates_;

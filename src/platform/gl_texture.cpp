@@ -49,6 +49,7 @@ bool GlTexture::upload()
         ink_ = bitmap.ink;
         opaque_ = bitmap.opaque;
         plain_ = bitmap.plain;
+        solid_ = bitmap.solid;
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped)

@@ -74,6 +74,10 @@ public:
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
     const std::optional<Pixel>& plain() const { return plain_; }
+    /// Where the picture is fully opaque, as its bitmap has it; empty for text and targets.
+    const Rect& solid() const { return solid_; }
+    /// Whether it is drawn from smaller copies where it is shown smaller than it is.
+    bool hasMipmaps() const { return hasMipmaps_; }
     GLuint framebuffer() const { return framebuffer_; }
 
     /// From now on it is drawn from smaller copies where that looks better. Those of a large picture are made by the
@@ -92,6 +96,7 @@ private:
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
     std::optional<Pixel> plain_;
+    Rect solid_;
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;

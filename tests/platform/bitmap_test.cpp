@@ -1,4 +1,4 @@
-// The smaller copies that a picture shown small is drawn from.
+// The smaller copies that a picture shown small is drawn from, and the part of it that hides what is behind it.
 #include "platform/bitmap.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +47,38 @@ TEST(Mipmaps, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
     EXPECT_EQ(rgba(levels[0].pixels[3]), (std::vector<int>{128, 0, 128, 255}));
     EXPECT_EQ(rgba(levels[1].pixels[1]), (std::vector<int>{192, 0, 64, 255}));
     EXPECT_EQ(rgba(levels[2].pixels[0]), (std::vector<int>{224, 0, 32, 255}));
+}
+
+TEST(SolidPart, IsTheLargestRectangleOfFullyOpaquePixels)
+{
+    // The right half of a picture, so that its pixels' place is a part of the whole.
+    constexpr Pixel kHalf{128, 0, 0, 128};
+    constexpr Pixel kAlmost{254, 0, 0, 254};
+    const struct {
+        std::string_view picture;
+        std::vector<Pixel> pixels;
+        bool opaque;
+        Rect solid;
+    } cases[] = {
+        {"an L, wider than tall",
+         {kRed, kRed, kHalf, kHalf, kRed, kRed, kRed, kRed, kRed, kRed, kRed, kRed},
+         false,
+         {0.5F, 0, 0.5F, 2.0F / 3}},
+        {"a column beside half-clear pixels",
+         {kRed, kHalf, kHalf, kHalf, kRed, kBlue, kHalf, kHalf, kRed, kHalf, kHalf, kHalf},
+         false,
+         {0.5F, 0, 0.125F, 1}},
+        {"nearly opaque everywhere", std::vector<Pixel>(12, kAlmost), false, {}},
+        {"opaque", std::vector<Pixel>(12, kRed), true, {0.5F, 0, 0.5F, 1}},
+    };
+    for (const auto& [picture, pixels, opaque, solid] : cases) {
+        const Rect got =
+            solidPart({.width = 4, .height = 3, .pixels = pixels, .ink = {0.5F, 0, 0.5F, 1}, .opaque = opaque});
+        EXPECT_NEAR(got.x, solid.x, 1e-6) << picture;
+        EXPECT_NEAR(got.y, solid.y, 1e-6) << picture;
+        EXPECT_NEAR(got.width, solid.width, 1e-6) << picture;
+        EXPECT_NEAR(got.height, solid.height, 1e-6) << picture;
+    }
 }
 
 } // namespace

@@ -27,8 +27,13 @@ protected:
         Bitmap flag{.width = 100, .height = 100};
         for (int i = 0; i < 100 * 100; ++i)
             flag.pixels.push_back(i % 100 >= 50 ? kClear : i / 100 < 50 ? kRed : kBlue);
-        savePng(flag, box.files.dataPath("flag.png"));
-        box.files.overlay["flag.png"] = *box.files.readData("flag.png");
+        addPicture("flag.png", flag);
+    }
+
+    void addPicture(const std::string& name, const Bitmap& picture)
+    {
+        savePng(picture, box.files.dataPath(name));
+        box.files.overlay[name] = *box.files.readData(name);
     }
 
     template <class Kind = Sprite>
@@ -64,6 +69,45 @@ protected:
             EXPECT_TRUE(alike(got, expected[quarter])) << "quarter " << quarter << ": " << +got.red << " " << +got.green
                                                        << " " << +got.blue << " " << +got.alpha;
         }
+    }
+
+    /// The screen with what later pieces cover left out or not, and the screens' worth of pixels that it shaded.
+    std::pair<Bitmap, double> drawnCulling(bool culling)
+    {
+        renderer.setCulling(culling);
+        box.engine.draw();
+        return {renderer.read(nullptr), renderer.shadedScreens()};
+    }
+
+    /// The largest difference in any channel of any pixel.
+    static int unlike(const Bitmap& a, const Bitmap& b)
+    {
+        int most = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i)
+            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha})
+                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
+        return most;
+    }
+
+    /// A background of many colours, so that a piece cut out of it shows if its picture shifts, and a card with a
+    /// clear margin, a see-through rim and an opaque middle of 30 by 30 texels.
+    void addRampAndCard()
+    {
+        Bitmap ramp{.width = 100, .height = 100, .opaque = true};
+        Bitmap card{.width = 40, .height = 40};
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                ramp.pixels.push_back({static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2), 100, 255});
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const int inside = std::min({x, y, 39 - x, 39 - y});
+                card.pixels.push_back(inside < 3   ? kClear
+                                      : inside < 5 ? Pixel{100, 0, 0, 128}
+                                                   : Pixel{static_cast<std::uint8_t>(x * 6), 0, 200, 255});
+            }
+        }
+        addPicture("ramp.png", ramp);
+        addPicture("card.png", card);
     }
 
     Window window{{.size = Size{100, 100}, .offscreen = true}};
@@ -162,6 +206,19 @@ TEST_F(Pixels, WhatARectangleClipsCanStayStillWhileItsNeighboursMove)
         EXPECT_TRUE(alike(at(75, 50), kGreen)) << "frame " << frame;
     }
     EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the rectangle that moves";
+}
+
+TEST_F(Pixels, WhatAScissoredClipHoldsCoversOnlyWithinIt)
+{
+    constexpr Pixel kGreen{0, 200, 0, 255};
+    layer.addChild(rectangle({0, 0, 100, 100}, {0, 200, 0}));
+    savePng({.width = 2, .height = 2, .pixels = std::vector(4, Pixel{255, 255, 255, 255})},
+            box.files.dataPath("card.png"));
+    box.files.overlay["card.png"] = *box.files.readData("card.png");
+    auto* card = layer.add<Clip>(rectangle({0, 0, 100, 50}))->add<Sprite>("card.png");
+    card->setScale(50);
+    card->setPosition({50, 50});
+    expectQuarters({kGreen, kGreen, {255, 255, 255, 255}, {255, 255, 255, 255}});
 }
 
 // Checked against the stencil of an inverted clip, which the scissor cannot cut: every pixel is in one, and none in
@@ -331,6 +388,90 @@ TEST_F(Pixels, WhatStaysTheSameIsDrawnOnceIntoAStillPictureUntilItChanges)
         EXPECT_FALSE(box.engine.draw()) << "frame " << frame;
     }
     EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
+{
+    // Together too little to be worth a still picture.
+    addRampAndCard();
+    layer.add<Sprite>("ramp.png")->setPosition({50, 50});
+    auto* ground = layer.add<Sprite>("ramp.png");
+    ground->setPosition({50, 50});
+    ground->setScale(0.25F);
+    ground->setOpacity(200);
+    auto* front = layer.add<Sprite>("card.png");
+
+    const struct {
+        std::string_view pose;
+        Callback make;
+        double saved; ///< At least, in screens.
+    } cases[] = {
+        {"upright, over the middle of the background", [] {}, 0.1},
+        {"flipped",
+         [&] {
+             front->setFlippedX(true);
+             front->setFlippedY(true);
+         },
+         0.1},
+        {"over the background's edge",
+         [&] {
+             front->setPosition({10.4F, 60.7F});
+         },
+         0.05},
+        {"wholly over the small background",
+         [&] {
+             front->setPosition({50, 50});
+         },
+         0.12},
+        {"turned a little", [&] { front->setRotation(5); }, 0},
+        {"seen through", [&] { front->setOpacity(254); }, 0},
+        {"added on",
+         [&] {
+             front->setBlend({BlendFactor::One, BlendFactor::One});
+         },
+         0},
+        {"shrunk a little, and still drawn from the whole", [&] { front->setScale(0.8F); }, 0.03},
+        {"drawn from its smaller copies", [&] { front->setScale(0.5F); }, 0},
+    };
+    for (const auto& [pose, make, saved] : cases) {
+        front->setPosition({52.3F, 47.8F});
+        front->setScale(1.2F);
+        front->setRotation(0);
+        front->setOpacity(255);
+        front->setFlippedX(false);
+        front->setFlippedY(false);
+        front->setBlend({});
+        make();
+        const auto [whole, wholeShaded] = drawnCulling(false);
+        const auto [culled, culledShaded] = drawnCulling(true);
+        EXPECT_LE(unlike(whole, culled), 1) << pose;
+        if (saved > 0)
+            EXPECT_LE(culledShaded, wholeShaded - saved) << pose;
+        else
+            EXPECT_EQ(culledShaded, wholeShaded) << pose;
+    }
+}
+
+TEST_F(Pixels, AStillPictureIsCutAroundWhatCoversIt)
+{
+    addRampAndCard();
+    layer.add<Sprite>("ramp.png")->setPosition({50, 50});
+    layer.addChild(rectangle({0, 0, 100, 100}, {0, 0, 0}));
+    layer.children().back()->setOpacity(100);
+    auto* front = layer.add<Sprite>("card.png");
+    front->setScale(2);
+    // The still picture is made once the background has stayed the same for two frames.
+    for (int frame = 0; frame < 3; ++frame) {
+        front->setPosition({40 + static_cast<float>(frame), 50});
+        box.engine.draw();
+    }
+    // The left and lower edges of its opaque middle fall just short of a block of pixels.
+    front->setPosition({45.8F, 45.8F});
+    const auto [whole, wholeShaded] = drawnCulling(false);
+    const auto [culled, culledShaded] = drawnCulling(true);
+    EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the card";
+    EXPECT_LE(unlike(whole, culled), 1);
+    EXPECT_LE(culledShaded, wholeShaded - 0.2);
 }
 
 TEST_F(Pixels, WhatASceneMadeAsItOpenedIsReadyBeforeItIsShown)
