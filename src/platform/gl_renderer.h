@@ -5,6 +5,7 @@
 #include "platform/worker.h"
 
 #include <array>
+#include <deque>
 #include <unordered_set>
 
 namespace bw {
@@ -27,7 +28,10 @@ public:
     Bitmap read(Texture* target);
     /// Waits for the GPU, so that a frame can be timed.
     static void finish() { glFinish(); }
-    void finishSaving() { saver_.waitUntilIdle(); }
+    /// Reads back the targets still waiting for it, and waits until every picture asked for is on disk.
+    void finishSaving();
+    /// The targets saved and not read back yet: each is read a frame later, when the GPU has drawn it.
+    std::size_t savesToRead() const { return savesToRead_.size(); }
     /// Waits for the pictures and smaller copies being made, so that a test sees them arrive at a step it knows.
     void finishDecoding()
     {
@@ -103,12 +107,25 @@ private:
         std::vector<Piece> pieces;
     };
 
+    /// A target to save once the GPU has drawn it, so that reading it back waits for nothing.
+    struct SaveToRead {
+        std::shared_ptr<GlTexture> target;
+        std::string path;
+        Saved saved;
+        int screensBefore = 0; ///< Begun when it was asked for.
+    };
+
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
     bool showsNothingNew() const;
+    /// The rows from the bottom, as OpenGL gives them.
+    Bitmap readRows(Texture* target);
+    void readSaveWaitingLongest();
+    void readSavesWaiting();
+    void giveSaver(Bitmap rows, const std::string& path, Saved saved);
 
     // The still picture: the pieces of the screen that are drawn the same way picture after picture, and that
     // nothing which changes lies under, drawn once into a texture of their own. A still background of several
@@ -156,6 +173,8 @@ private:
     std::size_t forgetGoneAt_ = kFewMade;
     std::array<Worker, 3> decoders_;
     std::size_t nextDecoder_ = 0;
+    std::deque<SaveToRead> savesToRead_;
+    int screensBegun_ = 0;
     std::mutex savesMutex_;
     std::map<std::string, std::shared_ptr<Bitmap>> unsaved_; ///< The newest picture for each path.
     bool lastSaveSucceeded_ = false;                         ///< The saver's own.

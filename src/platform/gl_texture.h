@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct LateMipmaps {
     std::atomic<bool> done = false;
 };
 
-class GlTexture final : public Texture {
+class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
     /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU.
     GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake = {});

@@ -173,6 +173,40 @@ TEST_F(Pixels, ATargetMasksSavesAndLeavesItsTexture)
     expectQuarters({kRed, kDark, kBlue, kDark});
 }
 
+TEST_F(Pixels, ATargetIsReadBackFramesAfterItsSaveAsItWasThen)
+{
+    const auto flag = std::make_shared<Sprite>("flag.png");
+    flag->setPosition({50, 50});
+    {
+        RenderTarget target({100, 100});
+        target.draw(*flag);
+        target.save("flag_target.png");
+        EXPECT_EQ(renderer.savesToRead(), 1) << "the step that saves it reads nothing back";
+        box.engine.draw();
+        EXPECT_EQ(renderer.savesToRead(), 1) << "nor does the frame that the GPU draws it in";
+        target.draw(*rectangle({0, 0, 100, 100}, {0, 0, 255}));
+        EXPECT_EQ(renderer.savesToRead(), 0) << "drawn into again, it is read first";
+        target.save("blue.png");
+    }
+    box.engine.draw();
+    EXPECT_EQ(renderer.savesToRead(), 1) << "a target let go of is still read";
+    box.engine.draw();
+    EXPECT_EQ(renderer.savesToRead(), 0);
+
+    renderer.finishSaving();
+    const auto saved = [&](const std::string& file) {
+        return decodePng({file, std::make_shared<std::string>(*box.files.readData(file))});
+    };
+    const Bitmap first = saved("flag_target.png");
+    ASSERT_FALSE(first.pixels.empty());
+    EXPECT_TRUE(alike(first.pixels.front(), kRed)) << "upright, red above blue";
+    EXPECT_TRUE(alike(first.pixels.at(static_cast<std::size_t>(first.height - 1) * first.width), kBlue));
+    const Bitmap second = saved("blue.png");
+    ASSERT_EQ(second.width, 100);
+    EXPECT_TRUE(alike(second.pixels.front(), kBlue));
+    EXPECT_TRUE(alike(second.pixels.back(), kBlue));
+}
+
 TEST_F(Pixels, ALabelHasItsOutline)
 {
     const TextStyle style{.size = 80, .color = {255, 0, 0}, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
