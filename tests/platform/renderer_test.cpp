@@ -207,6 +207,15 @@ TEST_F(Pixels, ATargetIsReadBackFramesAfterItsSaveAsItWasThen)
     EXPECT_TRUE(alike(second.pixels.back(), kBlue));
 }
 
+TEST_F(Pixels, AClearedTargetIsTransparentAgain)
+{
+    RenderTarget target({100, 100});
+    addFlag(layer);
+    target.draw(layer);
+    target.clear();
+    expectQuarters({kClear, kClear, kClear, kClear}, target.texture().get());
+}
+
 TEST_F(Pixels, ALabelHasItsOutline)
 {
     const TextStyle style{.size = 80, .color = {255, 0, 0}, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
