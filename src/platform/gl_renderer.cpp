@@ -237,6 +237,10 @@ void GlRenderer::draw(const Quad& quad)
         return;
     if (std::function<void()> chore = texture.mipmapChore())
         decoders_[nextDecoder_++ % decoders_.size()].give(std::move(chore));
+    // A part a frame, unless frames are seldom.
+    const bool seldom = !decodingAhead_;
+    if ((seldom || lateCopiesSentIn_ != screensBegun_) && texture.sendSmallerCopies(seldom))
+        lateCopiesSentIn_ = screensBegun_;
 
     // Many pictures are screen-sized canvases with little on them: fill only where there is ink.
     const Rect inked = unflipped(quad.source).overlap(texture.ink());

@@ -19,7 +19,8 @@ public:
 
     /// The part of the surface that is the screen, in pixels from its lower left. The rest stays black.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
-    /// Off, an image is decoded only if it is ever drawn, which suits a run that seldom draws.
+    /// Off, an image is decoded only if it is ever drawn, and the smaller copies that a large one gets late go to the
+    /// GPU at once rather than a part a frame, which suits a run that seldom draws.
     void setDecodingAhead(bool ahead) { decodingAhead_ = ahead; }
     /// On, a screen that would be the same picture as the one before is not drawn, for a host that then shows
     /// nothing new. Off, every screen is drawn, for a host that shows each one whatever it holds.
@@ -175,6 +176,7 @@ private:
     std::size_t nextDecoder_ = 0;
     std::deque<SaveToRead> savesToRead_;
     int screensBegun_ = 0;
+    int lateCopiesSentIn_ = -1; ///< The screen in which a part of a texture's late smaller copies last went up.
     std::mutex savesMutex_;
     std::map<std::string, std::shared_ptr<Bitmap>> unsaved_; ///< The newest picture for each path.
     bool lastSaveSucceeded_ = false;                         ///< The saver's own.

@@ -377,6 +377,40 @@ TEST_F(Pixels, AnUndrawnFrameLeavesThePictureShownAsItWas)
     EXPECT_FALSE(renderer.screenDrawn());
 }
 
+TEST_F(Pixels, SmallerCopiesThatArriveLaterGoToTheGpuOverSeveralFrames)
+{
+    Bitmap large{.width = 1024, .height = 1024};
+    Sprite* small = layer.add<Sprite>();
+    small->setPosition({50, 50});
+    // Frames until its smaller copies are drawn, after it is first drawn small and they are made.
+    const auto framesUntilCopies = [&](const std::string& file, Pixel colour) {
+        large.pixels.assign(1024 * 1024, colour);
+        savePng(large, box.files.dataPath(file));
+        box.files.overlay[file] = *box.files.readData(file);
+        small->setImage(file);
+        small->setScale(0.1F);
+        small->show();
+        box.engine.draw();
+        small->hide();
+        renderer.finishDecoding();
+        box.engine.draw();
+        small->show();
+        const auto& texture = static_cast<const GlTexture&>(*small->texture());
+        const std::uint64_t before = texture.look();
+        int frames = 0;
+        for (; texture.look() == before && frames < 100; ++frames)
+            box.engine.draw();
+        return frames;
+    };
+    const int inPlay = framesUntilCopies("large.png", kBlue);
+    EXPECT_GT(inPlay, 2) << "a frame does not send them all";
+    EXPECT_LT(inPlay, 100);
+    expectQuarters({kBlue, kBlue, kBlue, kBlue});
+    renderer.setDecodingAhead(false);
+    EXPECT_EQ(framesUntilCopies("later.png", kRed), 1) << "in a run that seldom draws, they go up at once";
+    expectQuarters({kRed, kRed, kRed, kRed});
+}
+
 TEST_F(Pixels, SmallerCopiesThatArriveLaterAreDrawn)
 {
     Bitmap large{.width = 512, .height = 512};
