@@ -20,6 +20,12 @@ public:
     /// A sound started afterwards plays.
     void pauseAll() { device_.setAllPaused(true); }
     void resumeAll() { device_.setAllPaused(false); }
+    /// Readies a file that is to be played later, typically as a scene opens.
+    void prepare(std::string_view file)
+    {
+        if (const AssetFile sound = assets_.file(file); sound.bytes)
+            device_.prepare(sound);
+    }
     void stopAll()
     {
         while (stoppedUpTo_ < lastId_)

@@ -14,6 +14,14 @@ void RenderTarget::draw(const Node& node)
     renderer.end();
 }
 
+void RenderTarget::clear()
+{
+    Renderer& renderer = engine().renderer;
+    renderer.beginTarget(*texture_);
+    renderer.draw({.area = Rect::of(texture_->size()), .blend = {BlendFactor::Zero, BlendFactor::Zero}});
+    renderer.end();
+}
+
 void RenderTarget::save(const std::string& file)
 {
     engine().renderer.save(texture_.get(), engine().files.dataPath(file), [](bool) {});

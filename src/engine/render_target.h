@@ -12,6 +12,8 @@ public:
 
     /// Draws the node and its children at once, as if the target were the node's parent.
     void draw(const Node& node);
+    /// Transparent again, as it started.
+    void clear();
     /// Writes a PNG into the data folder.
     void save(const std::string& file);
 

@@ -198,6 +198,14 @@ std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
     return std::make_shared<LazyBitmap>([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
 }
 
+/// OpenGL gives rows from the bottom.
+void turnUpright(Bitmap& bitmap)
+{
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width; };
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+}
+
 void describe(Attribute attribute, GLint count, GLenum type, GLsizei stride, std::size_t offset)
 {
     glEnableVertexAttribArray(attribute);
@@ -217,6 +225,7 @@ GlRenderer::GlRenderer(Size frame)
 
 GlRenderer::~GlRenderer()
 {
+    readSavesWaiting();
     glDeleteBuffers(1, &buffer_);
     glDeleteProgram(plainProgram_);
     glDeleteProgram(turnedProgram_);
@@ -284,6 +293,9 @@ void GlRenderer::prepareCopying()
 
 void GlRenderer::beginScreen(Size design)
 {
+    // One at a time, so that several saved at once do not all fall in one frame.
+    readSaveWaitingLongest();
+    ++screensBegun_;
     begin(0, viewport_, design);
     onScreen_ = true;
     // Numbered afresh, so that the same clips again are the same.
@@ -293,6 +305,9 @@ void GlRenderer::beginScreen(Size design)
 void GlRenderer::beginTarget(Texture& target)
 {
     auto& picture = static_cast<GlTexture&>(target);
+    // What is saved is what it held when it was saved.
+    if (std::ranges::any_of(savesToRead_, [&](const SaveToRead& save) { return save.target.get() == &picture; }))
+        readSavesWaiting();
     begin(picture.framebuffer(), Rect::of(target.size()), target.size());
     // It keeps what it had, so even the same quads again may change it.
     picture.changeLook();
@@ -321,6 +336,10 @@ void GlRenderer::draw(const Quad& quad)
         return;
     if (std::function<void()> chore = texture.mipmapChore())
         decoders_[nextDecoder_++ % decoders_.size()].give(std::move(chore));
+    // A part a frame, unless frames are seldom.
+    const bool seldom = !decodingAhead_;
+    if ((seldom || lateCopiesSentIn_ != screensBegun_) && texture.sendSmallerCopies(seldom))
+        lateCopiesSentIn_ = screensBegun_;
 
     // Many pictures are screen-sized canvases with little on them: fill only where there is ink.
     const Rect inked = unflipped(quad.source).overlap(texture.ink());
@@ -965,22 +984,60 @@ GlRenderer::Piece GlRenderer::cutTo(const Piece& piece, const Part& part)
 
 Bitmap GlRenderer::read(Texture* target)
 {
+    Bitmap bitmap = readRows(target);
+    turnUpright(bitmap);
+    return bitmap;
+}
+
+Bitmap GlRenderer::readRows(Texture* target)
+{
     const Rect area = target ? Rect::of(target->size()) : viewport_;
     Bitmap bitmap{.width = static_cast<int>(area.width), .height = static_cast<int>(area.height), .opaque = !target};
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? static_cast<GlTexture*>(target)->framebuffer() : 0);
     glReadPixels(static_cast<GLint>(area.x), static_cast<GLint>(area.y), bitmap.width, bitmap.height, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
-
-    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width; };
-    for (int y = 0; y < bitmap.height / 2; ++y)
-        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
     return bitmap;
 }
 
+// Reading a target back at once would wait for the GPU to draw it, in the middle of a step. It waits instead until a
+// frame has gone by, and the screen, which the next frame draws over, is read at once.
 void GlRenderer::save(Texture* target, const std::string& path, Saved saved)
 {
-    auto picture = std::make_shared<Bitmap>(read(target));
+    std::shared_ptr<GlTexture> kept = target ? static_cast<GlTexture*>(target)->weak_from_this().lock() : nullptr;
+    if (!kept) {
+        // The newest picture for a file is the last asked for.
+        if (std::ranges::any_of(savesToRead_, [&](const SaveToRead& waiting) { return waiting.path == path; }))
+            readSavesWaiting();
+        return giveSaver(readRows(target), path, std::move(saved));
+    }
+    savesToRead_.push_back({std::move(kept), path, std::move(saved), screensBegun_});
+}
+
+void GlRenderer::readSaveWaitingLongest()
+{
+    if (savesToRead_.empty() || savesToRead_.front().screensBefore >= screensBegun_)
+        return;
+    SaveToRead save = std::move(savesToRead_.front());
+    savesToRead_.pop_front();
+    giveSaver(readRows(save.target.get()), save.path, std::move(save.saved));
+}
+
+void GlRenderer::readSavesWaiting()
+{
+    for (SaveToRead& save : std::exchange(savesToRead_, {}))
+        giveSaver(readRows(save.target.get()), save.path, std::move(save.saved));
+}
+
+void GlRenderer::finishSaving()
+{
+    readSavesWaiting();
+    saver_.waitUntilIdle();
+}
+
+void GlRenderer::giveSaver(Bitmap rows, const std::string& path, Saved saved)
+{
+    auto picture = std::make_shared<Bitmap>(std::move(rows));
     const std::scoped_lock lock(savesMutex_);
     unsaved_[path] = std::move(picture);
     // Pictures asked for faster than they can be written do not pile up: only the newest is kept.
@@ -988,8 +1045,10 @@ void GlRenderer::save(Texture* target, const std::string& path, Saved saved)
         std::unique_lock taking(savesMutex_);
         auto newest = unsaved_.extract(path);
         taking.unlock();
-        if (newest)
+        if (newest) {
+            turnUpright(*newest.mapped());
             lastSaveSucceeded_ = savePng(std::move(*newest.mapped()), path);
+        }
         saved(lastSaveSucceeded_);
     });
 }

@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -22,7 +23,8 @@ public:
 
     /// The part of the surface that is the screen, in pixels from its lower left. The rest stays black.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
-    /// Off, an image is decoded only if it is ever drawn, which suits a run that seldom draws.
+    /// Off, an image is decoded only if it is ever drawn, and the smaller copies that a large one gets late go to the
+    /// GPU at once rather than a part a frame, which suits a run that seldom draws.
     void setDecodingAhead(bool ahead) { decodingAhead_ = ahead; }
     /// On, a screen that would be the same picture as the one before is not drawn, for a host that then shows
     /// nothing new. Off, every screen is drawn, for a host that shows each one whatever it holds.
@@ -31,7 +33,10 @@ public:
     Bitmap read(Texture* target);
     /// Waits for the GPU, so that a frame can be timed.
     static void finish() { glFinish(); }
-    void finishSaving() { saver_.waitUntilIdle(); }
+    /// Reads back the targets still waiting for it, and waits until every picture asked for is on disk.
+    void finishSaving();
+    /// The targets saved and not read back yet: each is read a frame later, when the GPU has drawn it.
+    std::size_t savesToRead() const { return savesToRead_.size(); }
     /// Waits for the pictures and smaller copies being made, so that a test sees them arrive at a step it knows.
     void finishDecoding()
     {
@@ -123,6 +128,14 @@ private:
         glm::vec3 added{};
     };
 
+    /// A target to save once the GPU has drawn it, so that reading it back waits for nothing.
+    struct SaveToRead {
+        std::shared_ptr<GlTexture> target;
+        std::string path;
+        Saved saved;
+        int screensBefore = 0; ///< Begun when it was asked for.
+    };
+
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
@@ -143,6 +156,11 @@ private:
     Rect pixelsOf(const Rect& device);
     const std::optional<EdgeRule>& edgeRule();
     bool showsNothingNew() const;
+    /// The rows from the bottom, as OpenGL gives them.
+    Bitmap readRows(Texture* target);
+    void readSaveWaitingLongest();
+    void readSavesWaiting();
+    void giveSaver(Bitmap rows, const std::string& path, Saved saved);
 
     // A popup's dimmer would cost a screen's worth of pixels a picture. It is left out, and what lies under it is
     // drawn in the colours that the dimmer would have turned it to.
@@ -226,6 +244,9 @@ private:
     std::size_t forgetGoneAt_ = kFewMade;
     std::array<Worker, 3> decoders_;
     std::size_t nextDecoder_ = 0;
+    std::deque<SaveToRead> savesToRead_;
+    int screensBegun_ = 0;
+    int lateCopiesSentIn_ = -1; ///< The screen in which a part of a texture's late smaller copies last went up.
     std::mutex savesMutex_;
     std::map<std::string, std::shared_ptr<Bitmap>> unsaved_; ///< The newest picture for each path.
     bool lastSaveSucceeded_ = false;                         ///< The saver's own.

@@ -40,6 +40,7 @@ GlTexture::~GlTexture()
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteRenderbuffers(1, &stencil_);
     glDeleteTextures(1, &id_);
+    glDeleteTextures(1, &withCopies_);
 }
 
 bool GlTexture::upload()
@@ -52,16 +53,14 @@ bool GlTexture::upload()
         solid_ = bitmap.solid;
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
-            if (bitmap.width * bitmap.height <= kAlwaysMipmapped)
+            if (bitmap.width * bitmap.height <= kAlwaysMipmapped) {
                 uploadMipmaps(waiting->smaller());
-            else if (wantsMipmaps_)
+                hasMipmaps_ = glGetError() == GL_NO_ERROR;
+                remake_ = nullptr;
+                changeLook();
+            } else if (wantsMipmaps_)
                 remake_ = [waiting] { return waiting->get(); }; // Already decoded: the copies come from it.
         }
-    }
-    if (late_ && late_->done.load(std::memory_order_acquire)) {
-        if (!late_->levels.empty())
-            uploadMipmaps(late_->levels);
-        late_ = nullptr;
     }
     return id_ != 0;
 }
@@ -87,17 +86,67 @@ void GlTexture::bind(bool smooth)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth && hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : filter);
 }
 
-// Made here rather than by the GPU: a software GPU takes a tenth of a second over its first ones.
+// Made here rather than by the GPU: a software GPU takes a tenth of a second over its first ones. Into the bound
+// texture.
 void GlTexture::uploadMipmaps(const std::vector<Bitmap>& levels)
 {
-    glBindTexture(GL_TEXTURE_2D, id_);
     GLint number = 0;
     for (const Bitmap& level : levels)
         glTexImage2D(GL_TEXTURE_2D, ++number, GL_RGBA, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      level.pixels.data());
-    hasMipmaps_ = glGetError() == GL_NO_ERROR;
-    remake_ = nullptr;
-    changeLook();
+}
+
+bool GlTexture::sendSmallerCopies(bool all)
+{
+    if (!late_ || !late_->done.load(std::memory_order_acquire))
+        return false;
+    if (late_->levels.empty()) {
+        late_ = nullptr;
+        return false;
+    }
+    if (withCopies_ == 0) {
+        startWithCopies();
+        if (!all)
+            return true;
+    }
+    const int rows = all ? late_->whole.height : std::max(1, kLatePixelsAFrame / late_->whole.width);
+    sendRowsWithCopies(rows);
+    return true;
+}
+
+// The smaller copies go first, so that the driver makes room for every level at once; the picture follows a few rows
+// a frame.
+void GlTexture::startWithCopies()
+{
+    const Bitmap& whole = late_->whole;
+    glGenTextures(1, &withCopies_);
+    glBindTexture(GL_TEXTURE_2D, withCopies_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    uploadMipmaps(late_->levels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    rowsSent_ = 0;
+}
+
+void GlTexture::sendRowsWithCopies(int most)
+{
+    const Bitmap& whole = late_->whole;
+    const int rows = std::min(whole.height - rowsSent_, most);
+    glBindTexture(GL_TEXTURE_2D, withCopies_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsSent_, whole.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    whole.pixels.data() + std::ptrdiff_t{rowsSent_} * whole.width);
+    rowsSent_ += rows;
+    if (rowsSent_ < whole.height)
+        return;
+    // Should the GPU have refused them, the picture stays as it was, drawn from the whole.
+    if (glGetError() == GL_NO_ERROR) {
+        std::swap(id_, withCopies_);
+        hasMipmaps_ = true;
+        changeLook();
+    }
+    glDeleteTextures(1, &withCopies_);
+    withCopies_ = 0;
+    late_ = nullptr;
 }
 
 std::function<void()> GlTexture::mipmapChore()
@@ -108,10 +157,12 @@ std::function<void()> GlTexture::mipmapChore()
     return [wanted = std::weak_ptr(late_), picture = std::exchange(remake_, nullptr)] {
         if (wanted.expired())
             return;
+        Bitmap whole = picture();
         std::vector<Bitmap> levels;
-        if (const Bitmap whole = picture(); !whole.pixels.empty())
+        if (!whole.pixels.empty())
             levels = mipmapsOf(whole);
         if (const std::shared_ptr<LateMipmaps> late = wanted.lock()) {
+            late->whole = std::move(whole);
             late->levels = std::move(levels);
             late->done.store(true, std::memory_order_release);
         }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -43,13 +44,17 @@ private:
     std::atomic<bool> made_ = false;
 };
 
-/// The smaller copies of a picture, from level 1 down, made on another thread.
+/// The smaller copies of a picture, from level 1 down, made on another thread, with the picture itself.
 struct LateMipmaps {
+    Bitmap whole;
     std::vector<Bitmap> levels;
     std::atomic<bool> done = false;
 };
 
-class GlTexture final : public Texture {
+/// Of a large picture's smaller copies that arrive late, at most so many pixels go to the GPU in a frame.
+inline constexpr int kLatePixelsAFrame = 256 * 1024;
+
+class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
     /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU.
     GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake = {});
@@ -60,7 +65,7 @@ public:
     ~GlTexture() override;
 
     /// Must come before the rest, and after `wantMipmaps` if the first drawing is small. Answers whether there is
-    /// anything to draw. Smaller copies made on another thread go to the GPU here too.
+    /// anything to draw.
     bool upload();
     /// Whether `upload` would only send pixels to the GPU, with nothing to wait for or to make.
     bool decoded() const { return !waiting_ || waiting_->made(); }
@@ -84,11 +89,17 @@ public:
     /// chore that `mipmapChore` hands out once, and used once it is done; until then it is drawn from the whole.
     void wantMipmaps() { wantsMipmaps_ = framebuffer_ == 0; }
     std::function<void()> mipmapChore();
+    /// Sends a part of the smaller copies that the chore made, or with `all` the rest, once they are there, and
+    /// answers whether it sent any. They go into a texture of their own, with the picture again, which takes this
+    /// one's place once it is whole: added to this one, they would make the driver move the picture, all in one frame.
+    bool sendSmallerCopies(bool all);
     void bind(bool smooth);
 
 private:
     void create(int width, int height, const Pixel* pixels);
     void uploadMipmaps(const std::vector<Bitmap>& levels);
+    void startWithCopies();
+    void sendRowsWithCopies(int most);
 
     std::shared_ptr<LazyBitmap> waiting_;
     std::function<Bitmap()> remake_;
@@ -100,6 +111,8 @@ private:
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;
+    GLuint withCopies_ = 0; ///< The texture that the late copies go into.
+    int rowsSent_ = 0;      ///< Of the picture, into `withCopies_`.
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
     std::uint64_t look_ = 0;

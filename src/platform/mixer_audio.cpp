@@ -18,6 +18,8 @@ constexpr std::size_t kChannels = 48;
 /// A loop of more than some ten seconds is music: decoding it whole would cost frames.
 constexpr std::size_t kStreamedFrom = 120'000;
 constexpr std::size_t kMostChunkBytes = 8'000'000;
+/// Some scenes' worth: those that were never played are then forgotten.
+constexpr std::size_t kMostPrepared = 32;
 /// Longer than the longest sound in the pack, and decoded whole in some 7 MB and a few tens of milliseconds.
 constexpr double kLongestDecoded = 40;
 
@@ -115,6 +117,8 @@ MixerAudio::~MixerAudio()
 {
     voices_.clear();
     chunks_.clear();
+    decoder_.waitUntilIdle();
+    prepared_.clear();
     if (open_)
         Mix_CloseAudio();
     Mix_Quit();
@@ -237,21 +241,45 @@ bool MixerAudio::beginStream(Voice& voice)
     return Mix_PlayMusic(music, -1) == 0;
 }
 
+void MixerAudio::prepare(const AssetFile& sound)
+{
+    if (!open_ || sound.bytes->size() >= kStreamedFrom || chunks_.contains(sound.name) ||
+        prepared_.contains(sound.name) || unusable_.contains(sound.name) || cutOff(*sound.bytes) ||
+        outlasts(*sound.bytes, kLongestDecoded))
+        return;
+    if (prepared_.size() >= kMostPrepared)
+        prepared_.clear();
+    auto decoding = std::make_shared<std::promise<Decoded>>();
+    prepared_.emplace(sound.name, decoding->get_future().share());
+    decoder_.give([sound, decoding] { decoding->set_value(decode(sound)); });
+}
+
+MixerAudio::Decoded MixerAudio::decode(const AssetFile& sound)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(sound), 1);
+    if (!chunk)
+        return {.problem = SDL_GetError()};
+    return {.chunk = {chunk, Mix_FreeChunk}};
+}
+
 std::shared_ptr<Mix_Chunk> MixerAudio::decoded(const AssetFile& sound)
 {
     if (const auto found = chunks_.find(sound.name); found != chunks_.end())
         return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(sound), 1);
-    if (!chunk) {
-        giveUpOn(sound, SDL_GetError());
+    // One that is still being decoded is waited for: it is that much nearer done.
+    const auto prepared = prepared_.extract(sound.name);
+    const Decoded made = prepared ? prepared.mapped().get() : decode(sound);
+    if (!made.chunk) {
+        giveUpOn(sound, made.problem);
         return nullptr;
     }
     if (chunkBytes_ > kMostChunkBytes) {
         chunks_.clear(); // Voices keep theirs.
+        prepared_.clear();
         chunkBytes_ = 0;
     }
-    chunkBytes_ += chunk->alen;
-    return chunks_[sound.name] = {chunk, Mix_FreeChunk};
+    chunkBytes_ += made.chunk->alen;
+    return chunks_[sound.name] = made.chunk;
 }
 
 void MixerAudio::giveUpOn(const AssetFile& sound, std::string_view reason)

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "engine/ports/audio_device.h"
+#include "platform/worker.h"
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <set>
 
@@ -25,9 +27,15 @@ public:
     void setPaused(SoundId id, bool paused) override;
     void setAllPaused(bool paused) override;
     void commit() override;
+    /// Decodes it on a thread of its own, unless it would be streamed or is too long to be decoded whole.
+    void prepare(const AssetFile& sound) override;
 
     /// Whether the sound has reached the mixer and is not paused there.
     bool audible(SoundId id) const;
+    /// Whether it has been prepared and not started since.
+    bool prepared(const std::string& sound) const { return prepared_.contains(sound); }
+    /// Waits until the sounds prepared so far are decoded.
+    void finishPreparing() { decoder_.waitUntilIdle(); }
 
 private:
     /// What the game wants of a sound; `commit` makes it so.
@@ -46,6 +54,12 @@ private:
     static void apply(const Voice& voice);
     bool begin(Voice& voice);
     bool beginStream(Voice& voice);
+    /// A sound decoded, or null with the reason.
+    struct Decoded {
+        std::shared_ptr<Mix_Chunk> chunk;
+        std::string problem;
+    };
+    static Decoded decode(const AssetFile& sound);
     std::shared_ptr<Mix_Chunk> decoded(const AssetFile& sound);
     void giveUpOn(const AssetFile& sound, std::string_view reason);
     void dropOldestPaused();
@@ -53,8 +67,10 @@ private:
     bool open_ = false;
     std::map<SoundId, Voice> voices_;
     std::map<std::string, std::shared_ptr<Mix_Chunk>> chunks_;
+    std::map<std::string, std::shared_future<Decoded>> prepared_; ///< Being decoded, or decoded and not yet started.
     std::size_t chunkBytes_ = 0;
     std::set<std::string> unusable_;
+    Worker decoder_; ///< Last, so that it ends first.
 };
 
 } // namespace bw

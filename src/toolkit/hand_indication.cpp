@@ -1,5 +1,6 @@
 #include "toolkit/hand_indication.h"
 
+#include "engine/engine.h"
 #include "engine/text.h"
 #include "state/game_state.h"
 #include "toolkit/generator.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr Vec2 kParked{10000, 10000};
 constexpr std::string_view kHandImage = "Hand_Indication.png";
 constexpr Vec2 kFingertip{0.5, 0.9};
+
+constexpr std::string_view kBurstSound = "tool_complete.mp3";
+constexpr std::string_view kFullScreenSound = "XQ_Full_Screen.mp3";
+constexpr std::string_view kCheer = "cheer.mp3";
 
 constexpr std::array kPraise{
     "amazing.mp3",
@@ -90,6 +95,11 @@ Hand_Indication::Hand_Indication()
     arrowHand = Gen.GetSprite(this, kHandImage, kParked, hoppingHand);
     for (Sprite*& hand : std::span(arrowHands).subspan(1))
         hand = Gen.GetSprite(this, kHandImage, kParked, hoppingHand);
+    // Every level bursts and praises, and the first of each would otherwise be decoded in the middle of play.
+    for (const std::string_view sound : {kBurstSound, kFullScreenSound, kCheer})
+        engine().audio.prepare(sound);
+    for (const char* praise : kPraise)
+        engine().audio.prepare(praise);
 }
 
 void Hand_Indication::setHandImage(std::string_view file)
@@ -194,18 +204,18 @@ void Hand_Indication::HideAllArrow2(int count)
 
 void Hand_Indication::Particle(std::string_view file, Vec2 position, Seconds delay, float scale)
 {
-    run(wait(delay), prepareBurst(particle, file, position, scale, "tool_complete.mp3"));
+    run(wait(delay), prepareBurst(particle, file, position, scale, kBurstSound));
 }
 
 void Hand_Indication::Particle1(std::string_view file, Vec2 position, Seconds delay, float scale)
 {
-    run(wait(delay), prepareBurst(particle1, file, position, scale, "tool_complete.mp3"));
+    run(wait(delay), prepareBurst(particle1, file, position, scale, kBurstSound));
 }
 
 void Hand_Indication::Full_Screen_Particle(std::string_view file, Vec2 position, Seconds delay, float scale)
 {
-    run(wait(delay), prepareBurst(fullScreenParticle, file, position, scale, "XQ_Full_Screen.mp3"), wait(1.0),
-        salonSound("cheer.mp3"));
+    run(wait(delay), prepareBurst(fullScreenParticle, file, position, scale, kFullScreenSound), wait(1.0),
+        salonSound(kCheer));
 }
 
 Action Hand_Indication::prepareBurst(Particles*& slot, std::string_view file, Vec2 position, float scale,

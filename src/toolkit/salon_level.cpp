@@ -13,6 +13,10 @@ SalonLevel::SalonLevel(const SalonSetup& setup)
 {
     if (!setup.fullAdName.empty())
         game.fulladdName = setup.fullAdName;
+    // Heard in every salon, the first of each would otherwise be decoded in play.
+    for (int sound = 1; sound <= 4; ++sound)
+        engine().audio.prepare(numbered("Dog_Animation_Sound_%d.mp3", sound));
+    engine().audio.prepare("tapbutton.mp3");
     hints->setZ(setup.hintZ);
     panel->setZ(setup.hintZ);
     panel->levelButton->setPosition({2060, 946 + game.ToolPosI5});

@@ -24,8 +24,11 @@ void PlayUiSound(std::string_view file)
         game.MuteSnd2 = engine().audio.play(file);
 }
 
+// A sound in an action is heard when the action gets to it, often after a wait or a motion: it is decoded meanwhile.
+
 Action uiSound(std::string_view file)
 {
+    engine().audio.prepare(file);
     return [name = std::string(file)] { PlayUiSound(name); };
 }
 
@@ -36,6 +39,7 @@ SoundId PlayLevelSound(std::string_view file)
 
 Action levelSound(std::string_view file)
 {
+    engine().audio.prepare(file);
     return [name = std::string(file)] { PlayLevelSound(name); };
 }
 
@@ -46,6 +50,7 @@ SoundId PlaySalonSound(std::string_view file)
 
 Action salonSound(std::string_view file)
 {
+    engine().audio.prepare(file);
     return [name = std::string(file)] { PlaySalonSound(name); };
 }
 
@@ -88,6 +93,7 @@ float LoopSound::volume() const
 
 Action SoundAction::create(std::string_view file, Seconds duration)
 {
+    engine().audio.prepare(file);
     return Action::of<SoundAction>(std::string(file), duration);
 }
 

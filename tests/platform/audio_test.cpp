@@ -95,6 +95,8 @@ TEST_F(Mixer, ADamagedSoundGivesOneLogLine)
                      {"garbled.mp3", std::string(200000, 'x')}};
     for (const auto& [name, contents] : files.overlay) {
         log.lines.clear();
+        audio.prepare(name);
+        mixer->finishPreparing();
         audio.play(name);
         audio.loop(name);
         steps(1);
@@ -102,6 +104,20 @@ TEST_F(Mixer, ADamagedSoundGivesOneLogLine)
         steps(1);
         EXPECT_EQ(log.lines.size(), 1U) << name;
     }
+}
+
+TEST_F(Mixer, APreparedSoundIsDecodedBeforeItsFirstStart)
+{
+    open("dummy");
+    files.overlay = {{"hour.mp3", kHour}};
+    for (const char* sound : {kEffect, kMusic, "hour.mp3"})
+        audio.prepare(sound);
+    mixer->finishPreparing();
+    EXPECT_TRUE(mixer->prepared(kEffect));
+    EXPECT_FALSE(mixer->prepared(kMusic)) << "music is streamed";
+    EXPECT_FALSE(mixer->prepared("hour.mp3")) << "too long to be decoded whole";
+    EXPECT_TRUE(audible(audio.play(kEffect)));
+    EXPECT_FALSE(mixer->prepared(kEffect)) << "from its first start on, it is the mixer's";
 }
 
 // Decoded whole, such a file took seconds on the engine's thread and more than a gigabyte.

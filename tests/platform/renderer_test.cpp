@@ -280,6 +280,49 @@ TEST_F(Pixels, ATargetMasksSavesAndLeavesItsTexture)
     expectQuarters({kRed, kDark, kBlue, kDark});
 }
 
+TEST_F(Pixels, ATargetIsReadBackFramesAfterItsSaveAsItWasThen)
+{
+    const auto flag = std::make_shared<Sprite>("flag.png");
+    flag->setPosition({50, 50});
+    {
+        RenderTarget target({100, 100});
+        target.draw(*flag);
+        target.save("flag_target.png");
+        EXPECT_EQ(renderer.savesToRead(), 1) << "the step that saves it reads nothing back";
+        box.engine.draw();
+        EXPECT_EQ(renderer.savesToRead(), 1) << "nor does the frame that the GPU draws it in";
+        target.draw(*rectangle({0, 0, 100, 100}, {0, 0, 255}));
+        EXPECT_EQ(renderer.savesToRead(), 0) << "drawn into again, it is read first";
+        target.save("blue.png");
+    }
+    box.engine.draw();
+    EXPECT_EQ(renderer.savesToRead(), 1) << "a target let go of is still read";
+    box.engine.draw();
+    EXPECT_EQ(renderer.savesToRead(), 0);
+
+    renderer.finishSaving();
+    const auto saved = [&](const std::string& file) {
+        return decodePng({file, std::make_shared<std::string>(*box.files.readData(file))});
+    };
+    const Bitmap first = saved("flag_target.png");
+    ASSERT_FALSE(first.pixels.empty());
+    EXPECT_TRUE(alike(first.pixels.front(), kRed)) << "upright, red above blue";
+    EXPECT_TRUE(alike(first.pixels.at(static_cast<std::size_t>(first.height - 1) * first.width), kBlue));
+    const Bitmap second = saved("blue.png");
+    ASSERT_EQ(second.width, 100);
+    EXPECT_TRUE(alike(second.pixels.front(), kBlue));
+    EXPECT_TRUE(alike(second.pixels.back(), kBlue));
+}
+
+TEST_F(Pixels, AClearedTargetIsTransparentAgain)
+{
+    RenderTarget target({100, 100});
+    addFlag(layer);
+    target.draw(layer);
+    target.clear();
+    expectQuarters({kClear, kClear, kClear, kClear}, target.texture().get());
+}
+
 TEST_F(Pixels, ALabelHasItsOutline)
 {
     const TextStyle style{.size = 80, .color = {255, 0, 0}, .outlineColor = {0, 0, 255}, .outlineWidth = 3};
@@ -560,6 +603,40 @@ TEST_F(Pixels, AnUndrawnFrameLeavesThePictureShownAsItWas)
     expectQuarters({kRed, kDark, kBlue, kDark});
     expectQuarters({kRed, kDark, kBlue, kDark});
     EXPECT_FALSE(renderer.screenDrawn());
+}
+
+TEST_F(Pixels, SmallerCopiesThatArriveLaterGoToTheGpuOverSeveralFrames)
+{
+    Bitmap large{.width = 1024, .height = 1024};
+    Sprite* small = layer.add<Sprite>();
+    small->setPosition({50, 50});
+    // Frames until its smaller copies are drawn, after it is first drawn small and they are made.
+    const auto framesUntilCopies = [&](const std::string& file, Pixel colour) {
+        large.pixels.assign(1024 * 1024, colour);
+        savePng(large, box.files.dataPath(file));
+        box.files.overlay[file] = *box.files.readData(file);
+        small->setImage(file);
+        small->setScale(0.1F);
+        small->show();
+        box.engine.draw();
+        small->hide();
+        renderer.finishDecoding();
+        box.engine.draw();
+        small->show();
+        const auto& texture = static_cast<const GlTexture&>(*small->texture());
+        const std::uint64_t before = texture.look();
+        int frames = 0;
+        for (; texture.look() == before && frames < 100; ++frames)
+            box.engine.draw();
+        return frames;
+    };
+    const int inPlay = framesUntilCopies("large.png", kBlue);
+    EXPECT_GT(inPlay, 2) << "a frame does not send them all";
+    EXPECT_LT(inPlay, 100);
+    expectQuarters({kBlue, kBlue, kBlue, kBlue});
+    renderer.setDecodingAhead(false);
+    EXPECT_EQ(framesUntilCopies("later.png", kRed), 1) << "in a run that seldom draws, they go up at once";
+    expectQuarters({kRed, kRed, kRed, kRed});
 }
 
 TEST_F(Pixels, SmallerCopiesThatArriveLaterAreDrawn)

@@ -96,12 +96,21 @@ Milliseconds plainFrame(Texture& image)
     });
 }
 
+/// A step and frame in play slow enough to watch for, by the scene's count of steps.
+struct SlowFrame {
+    int step = 0;
+    Milliseconds stepTime = 0;
+    Milliseconds frameTime = 0;
+};
+constexpr Milliseconds kSlowFrame = 20;
+
 struct Measurements {
     std::vector<Milliseconds> steps;
     std::vector<Milliseconds> frames;
     std::vector<Milliseconds> plainFrames;
     std::vector<double> screensShaded;
     Milliseconds slowest = 0;
+    std::vector<SlowFrame> slowFrames;
     int drawCalls = 0;
 };
 
@@ -115,7 +124,9 @@ Measurements playThrough(Harness& run)
     Measurements measured;
     ShadingCounter shading;
     const TexturePtr yardstick = engine().renderer.makeTarget(engine().visibleSize());
+    int stepNumber = 0;
     run.stepper = [&](Engine& engine) {
+        ++stepNumber;
         const unsigned sceneBefore = engine.scenes.top()->id();
         const Milliseconds step = timeOf([&] { engine.step(); });
         shading.start();
@@ -127,6 +138,8 @@ Measurements playThrough(Harness& run)
         measured.frames.push_back(frame);
         measured.screensShaded.push_back(screensShaded);
         measured.slowest = std::max(measured.slowest, step + frame);
+        if (step + frame > kSlowFrame)
+            measured.slowFrames.push_back({stepNumber, step, frame});
         measured.drawCalls = std::max(measured.drawCalls, run.glRenderer()->drawCalls());
         if (measured.frames.size() % 20 == 1)
             measured.plainFrames.push_back(plainFrame(*yardstick));
@@ -178,6 +191,9 @@ void measure(const std::string& scene)
                launch, timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
                play.slowest, slowestAgainstPlain(play), play.drawCalls, usage.ru_maxrss / 1024,
                mean(play.screensShaded), play.screensShaded.empty() ? 0 : std::ranges::max(play.screensShaded));
+    for (const SlowFrame& slow : play.slowFrames)
+        fmt::print("  over {:.0f} ms at step {}: step {:.1f} + frame {:.1f}\n", kSlowFrame, slow.step, slow.stepTime,
+                   slow.frameTime);
 }
 
 bool measureApart(std::string_view scene)
@@ -194,6 +210,7 @@ int main(int argc, char** argv)
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
         "'shaded' is the screens' worth of pixels that a frame shades, on average and at most, as Mesa counts them.\n"
+        "Under a scene's line, each step and frame in play that took over 20 ms, by the scene's count of steps.\n"
         "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory  shaded   "
         "most\n");
     if (argc > 1 && std::string_view(argv[1]) == "rest") {

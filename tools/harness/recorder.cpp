@@ -77,6 +77,12 @@ void Recorder::commit()
         speaker->commit();
 }
 
+void Recorder::prepare(const AssetFile& sound)
+{
+    if (speaker)
+        speaker->prepare(sound);
+}
+
 std::string Recorder::call(const HostMethod& method, const HostArguments& arguments)
 {
     note("host", method.name).arguments = arguments;

@@ -57,6 +57,7 @@ public:
     void setPaused(SoundId id, bool paused) override;
     void setAllPaused(bool paused) override;
     void commit() override;
+    void prepare(const AssetFile& sound) override;
 
     TargetPlatform platform() const override { return answers.platform; }
     std::string call(const HostMethod& method, const HostArguments& arguments) override;

@@ -20,6 +20,9 @@ public:
     virtual void setAllPaused(bool paused) = 0;
     /// Makes the calls since the last commit heard, so that a sound started and paused at once stays silent.
     virtual void commit() = 0;
+    /// A sound that is likely to be started soon: a device that must first decode it may do so now, off the game's
+    /// thread, so that its first start costs the step nothing.
+    virtual void prepare(const AssetFile& /*sound*/) {}
 };
 
 } // namespace bw

@@ -36,6 +36,8 @@ Bathroom::Bathroom(BathFrame& frame) : frame_(frame)
                  {547, 980 + tall},
                  {695, 956 + tall},
                  {542, 901 + tall}});
+    for (int theme = 1; theme <= static_cast<int>(Theme::SunAndTrees); ++theme)
+        engine().audio.prepare(numbered("BV_Theme_Sound_%d.mp3", theme));
 }
 
 Layer* Bathroom::addTheme(Theme theme)

@@ -1,7 +1,5 @@
 #include "levels/nails_party/nail_salon/decoration_popup.h"
 
-#include "levels/nails_party/nail_salon/nail_picture.h"
-
 #include <utility>
 
 namespace bw::nails {
@@ -226,7 +224,7 @@ void DecorationPopup::click_photo()
 {
     engine().assets.dropUnusedImages();
     canvas_.hideCloseButtons();
-    onPicture_(takeNailPicture(salon_, NailCanvas::bareNail(), kPictureMiddle));
+    onPicture_(camera_.takeNailPicture(salon_, NailCanvas::bareNail(), kPictureMiddle));
 }
 
 void DecorationPopup::Close_Nail_decoration_Popup()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "levels/nails_party/nail_salon/nail_canvas.h"
+#include "levels/nails_party/nail_salon/nail_picture.h"
 #include "levels/nails_party/nail_salon/option_panel.h"
 
 namespace bw::nails {
@@ -45,6 +46,7 @@ private:
     Sprite* Dec_Done = Gen.GetSprite(Dec_Popup, "NA_Done.png", {614, 776}, {.opacity = kDim});
     std::array<Sprite*, 2> Sticker_Drag;
     Sprite* Brush;
+    NailCamera camera_;
 
     bool takesTouches_ = false; ///< From opening until Done.
 };

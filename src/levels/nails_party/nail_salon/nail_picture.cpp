@@ -1,7 +1,5 @@
 #include "levels/nails_party/nail_salon/nail_picture.h"
 
-#include "engine/render_target.h"
-
 namespace bw::nails {
 namespace {
 
@@ -15,14 +13,13 @@ std::shared_ptr<Sprite> upright(const RenderTarget& target, Vec2 corner)
     return sprite;
 }
 
-RenderTarget photograph(Layer& layer)
+void photograph(RenderTarget& photo, Layer& layer)
 {
-    RenderTarget photo({768, 1024});
+    photo.clear();
     const float squeeze = layer.scale().y;
     layer.setScaleY(1);
     photo.draw(layer);
     layer.setScaleY(squeeze);
-    return photo;
 }
 
 /// The mask leaves its alpha in the target, and the photograph is then multiplied by that.
@@ -44,13 +41,13 @@ RenderTarget cutOut(const RenderTarget& photo, std::string_view maskFile, Vec2 m
 
 } // namespace
 
-TexturePtr takeNailPicture(Layer& layer, std::string_view maskFile, Vec2 middle)
+TexturePtr NailCamera::takeNailPicture(Layer& layer, std::string_view maskFile, Vec2 middle)
 {
-    RenderTarget photo = photograph(layer);
-    photo.save("Tamsel1.png");
+    photograph(photo_, layer);
+    photo_.save("Tamsel1.png");
 
     // Under a banner the layer stands higher, and so does all that is in the photograph.
-    RenderTarget picture = cutOut(photo, maskFile, middle + layer.position());
+    RenderTarget picture = cutOut(photo_, maskFile, middle + layer.position());
     picture.save("Tamsel2.png");
 
     RenderTarget copy(picture.texture()->size());

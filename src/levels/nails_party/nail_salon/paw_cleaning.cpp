@@ -78,6 +78,8 @@ PawCleaning::PawCleaning(Salon& salon, Callback onNailPopupChosen)
     Spray_Particle->setRotation(200);
     Hair_Particle->setStartColor(furColour(game.which_puppy));
     Hair_Particle->setEndColor(furColour(game.which_puppy));
+    for (const RubSound& rubbing : {kTowelRub, kTrimming})
+        engine().audio.prepare(rubbing.file);
     for (const Target& germ : Tool1_Dirt) {
         germ.sprite->setTexture(numbered("NA_Tool_Dirt_1_%d.png", (germ.number - 1) % 3 + 1));
         germ.sprite->run(wander(germ.number, germ.spot));
