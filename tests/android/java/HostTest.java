@@ -232,10 +232,13 @@ public final class HostTest {
     }
 
     /** Until it is asked, every frame draws. */
-    private static void drawsOnlyAChangedPicture() {
+    private static void drawsOnlyAChangedPicture() throws InterruptedException {
         start("MainScreen");
         play(1);
         check(Game.frame(clock) && Game.drew(), "a frame draws before the host has asked");
+        // Pictures shown small get their smaller copies over the first frames, and each changes the picture once.
+        for (int frame = 0; frame < 200 && Game.frame(clock) && Game.drew(); ++frame)
+            Thread.sleep(10);
         check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
         check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
         Game.stop();
