@@ -403,9 +403,8 @@ void GlRenderer::clearStencilOnlyAround(std::vector<Piece>::iterator clearing)
     Rect drawn;
     for (const Piece& piece : std::span(std::next(clearing), pieces_.end()))
         drawn = drawn.empty() ? piece.bounds : drawn.joined(piece.bounds);
-    const Vec2 size{pixels_.width, pixels_.height};
-    const Vec2 low = glm::floor(pixels_.low() + (drawn.low() + 1.0F) / 2.0F * size) - 1.0F;
-    const Vec2 high = glm::ceil(pixels_.low() + (drawn.high() + 1.0F) / 2.0F * size) + 1.0F;
+    const Vec2 low = glm::floor(inPixels(drawn.low())) - 1.0F;
+    const Vec2 high = glm::ceil(inPixels(drawn.high())) + 1.0F;
     clearing->kind.scissor = Rect::spanning(low, high).overlap(pixels_);
 }
 
@@ -459,13 +458,17 @@ std::optional<Rect> GlRenderer::rectangleMarked(std::span<const Piece> marks)
     return rows.front().joined(rows.back());
 }
 
+Vec2 GlRenderer::inPixels(Vec2 device) const
+{
+    return pixels_.low() + (device + 1.0F) / 2.0F * Vec2{pixels_.width, pixels_.height};
+}
+
 /// The pixels whose middles a box in device coordinates holds, or none where that is not sure.
 Rect GlRenderer::pixelsOf(const Rect& device)
 {
     // With pixel i's middle at i. Edges beyond the framebuffer take no pixel that might be in doubt.
-    const Vec2 size{pixels_.width, pixels_.height};
-    const Vec2 low = glm::max(pixels_.low() + (device.low() + 1.0F) / 2.0F * size - 0.5F, pixels_.low() - 0.5F);
-    const Vec2 high = glm::min(pixels_.low() + (device.high() + 1.0F) / 2.0F * size - 0.5F, pixels_.high() - 0.5F);
+    const Vec2 low = glm::max(inPixels(device.low()) - 0.5F, pixels_.low() - 0.5F);
+    const Vec2 high = glm::min(inPixels(device.high()) - 0.5F, pixels_.high() - 0.5F);
     const std::optional<EdgeRule> rule = [&]() -> std::optional<EdgeRule> {
         const auto onMiddle = [](float edge) { return std::abs(edge - std::round(edge)) < kOnMiddle; };
         if (!onMiddle(low.x) && !onMiddle(low.y) && !onMiddle(high.x) && !onMiddle(high.y))

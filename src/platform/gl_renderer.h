@@ -153,6 +153,8 @@ private:
     void clearStencilOnlyAround(std::vector<Piece>::iterator clearing);
     static void useScissor(const Rect& scissor);
     static std::optional<Rect> rectangleMarked(std::span<const Piece> marks);
+    /// A point in device coordinates, in pixels of the framebuffer being drawn.
+    Vec2 inPixels(Vec2 device) const;
     Rect pixelsOf(const Rect& device);
     const std::optional<EdgeRule>& edgeRule();
     bool showsNothingNew() const;
