@@ -298,6 +298,9 @@ void GlRenderer::beginScreen(Size design)
     ++screensBegun_;
     begin(0, viewport_, design);
     onScreen_ = true;
+    // Asked before the first screen, while the GPU has nothing else to finish, rather than at a first clip in play.
+    if (!edgeRule_)
+        learnEdgeRule();
     // Numbered afresh, so that the same clips again are the same.
     clip_ = {};
 }
@@ -473,7 +476,7 @@ Rect GlRenderer::pixelsOf(const Rect& device)
         const auto onMiddle = [](float edge) { return std::abs(edge - std::round(edge)) < kOnMiddle; };
         if (!onMiddle(low.x) && !onMiddle(low.y) && !onMiddle(high.x) && !onMiddle(high.y))
             return EdgeRule{};
-        return onScreen_ ? edgeRule() : std::nullopt;
+        return onScreen_ ? edgeRule_ : std::nullopt;
     }();
     if (!rule)
         return {};
@@ -488,10 +491,8 @@ Rect GlRenderer::pixelsOf(const Rect& device)
 
 // Rasterisers differ over pixels whose middles lie on an edge, and a framebuffer that is shown upside down may take
 // the other side from one that is not: ask the screen once, with a quad whose edges all run through middles.
-const std::optional<GlRenderer::EdgeRule>& GlRenderer::edgeRule()
+void GlRenderer::learnEdgeRule()
 {
-    if (edgeRule_)
-        return edgeRule_;
     const Vec2 size{viewport_.width, viewport_.height};
     white_.upload();
     Piece probe{.kind = {.texture = &white_, .look = white_.look(), .blend = kOverwrite}};
@@ -509,7 +510,6 @@ const std::optional<GlRenderer::EdgeRule>& GlRenderer::edgeRule()
                  seen.data());
     const auto drawn = [&](std::size_t x, std::size_t y) { return seen[y * 3 + x].red > 0; };
     edgeRule_ = EdgeRule{.left = drawn(0, 1), .right = drawn(2, 1), .bottom = drawn(1, 0), .top = drawn(1, 2)};
-    return edgeRule_;
 }
 
 void GlRenderer::end()

@@ -156,7 +156,7 @@ private:
     /// A point in device coordinates, in pixels of the framebuffer being drawn.
     Vec2 inPixels(Vec2 device) const;
     Rect pixelsOf(const Rect& device);
-    const std::optional<EdgeRule>& edgeRule();
+    void learnEdgeRule();
     bool showsNothingNew() const;
     /// The rows from the bottom, as OpenGL gives them.
     Bitmap readRows(Texture* target);
@@ -237,7 +237,7 @@ private:
     std::unordered_set<Piece, PieceHash> stillSet_;
     std::unique_ptr<GlTexture> still_;
     bool copyPrepared_ = false;
-    std::optional<EdgeRule> edgeRule_; ///< The screen's, once tried.
+    std::optional<EdgeRule> edgeRule_; ///< The screen's, learnt before its first picture.
     bool screenDrawn_ = false;
     bool redraw_ = true;
 
