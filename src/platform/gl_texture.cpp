@@ -109,13 +109,21 @@ bool GlTexture::sendSmallerCopies(bool all)
         if (!all)
             return true;
     }
+    // Each level takes the driver a while to make room for, so one goes up a frame.
+    for (const std::size_t levels = late_->levels.size(); levelsSent_ < levels;) {
+        glBindTexture(GL_TEXTURE_2D, withCopies_);
+        const Bitmap& level = late_->levels[levelsSent_];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(++levelsSent_), GL_RGBA, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+        if (!all)
+            return true;
+    }
     const int rows = all ? late_->whole.height : std::max(1, kLatePixelsAFrame / late_->whole.width);
     sendRowsWithCopies(rows);
     return true;
 }
 
-// The smaller copies go first, so that the driver makes room for every level at once; the picture follows a few rows
-// a frame.
+// Room for the whole picture first, then a smaller copy a frame, then the picture itself a few rows a frame.
 void GlTexture::startWithCopies()
 {
     const Bitmap& whole = late_->whole;
@@ -123,8 +131,8 @@ void GlTexture::startWithCopies()
     glBindTexture(GL_TEXTURE_2D, withCopies_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    uploadMipmaps(late_->levels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    levelsSent_ = 0;
     rowsSent_ = 0;
 }
 
