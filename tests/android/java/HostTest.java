@@ -236,11 +236,12 @@ public final class HostTest {
         start("MainScreen");
         play(1);
         check(Game.frame(clock) && Game.drew(), "a frame draws before the host has asked");
-        // Pictures shown small get their smaller copies, made on other threads, over the first frames, and each
-        // changes the picture once: until a tenth of a second passes with none.
-        for (int frame = 0, quiet = 0; frame < 500 && quiet < 10; ++frame) {
+        // Pictures shown small get their smaller copies, made on other threads and sent a part a frame, over the first
+        // frames, and each changes the picture once it is whole: until a hundred frames, more than any takes, pass
+        // with none.
+        for (int frame = 0, quiet = 0; frame < 5000 && quiet < 100; ++frame) {
             quiet = Game.frame(clock) && !Game.drew() ? quiet + 1 : 0;
-            Thread.sleep(10);
+            Thread.sleep(1);
         }
         check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
         check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
