@@ -109,12 +109,8 @@ bool GlTexture::sendSmallerCopies(bool all)
         if (!all)
             return true;
     }
-    // Each level takes the driver a while to make room for, so one goes up a frame.
-    for (const std::size_t levels = late_->levels.size(); levelsSent_ < levels;) {
-        glBindTexture(GL_TEXTURE_2D, withCopies_);
-        const Bitmap& level = late_->levels[levelsSent_];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(++levelsSent_), GL_RGBA, level.width, level.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, level.pixels.data());
+    if (!roomMade_) {
+        makeRoomWithCopies();
         if (!all)
             return true;
     }
@@ -123,17 +119,25 @@ bool GlTexture::sendSmallerCopies(bool all)
     return true;
 }
 
-// Room for the whole picture first, then a smaller copy a frame, then the picture itself a few rows a frame.
+// The smaller copies go first, so that the driver makes room for every level at once. Room for the picture itself
+// follows a frame later, since each takes a large picture's driver a while, and then the picture a few rows a frame.
 void GlTexture::startWithCopies()
 {
-    const Bitmap& whole = late_->whole;
     glGenTextures(1, &withCopies_);
     glBindTexture(GL_TEXTURE_2D, withCopies_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    levelsSent_ = 0;
+    uploadMipmaps(late_->levels);
+    roomMade_ = false;
     rowsSent_ = 0;
+}
+
+void GlTexture::makeRoomWithCopies()
+{
+    const Bitmap& whole = late_->whole;
+    glBindTexture(GL_TEXTURE_2D, withCopies_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    roomMade_ = true;
 }
 
 void GlTexture::sendRowsWithCopies(int most)

@@ -631,8 +631,8 @@ TEST_F(Pixels, SmallerCopiesThatArriveLaterGoToTheGpuOverSeveralFrames)
         return frames;
     };
     const int inPlay = framesUntilCopies("large.png", kBlue);
-    // Room for the picture, then each of its ten smaller copies and each quarter of it in a frame of its own.
-    EXPECT_GE(inPlay, 1 + 10 + 4) << "a frame does not send them all";
+    // Its smaller copies, then room for it, then each quarter of it in a frame of its own.
+    EXPECT_GE(inPlay, 1 + 1 + 4) << "a frame does not send them all";
     EXPECT_LT(inPlay, 100);
     expectQuarters({kBlue, kBlue, kBlue, kBlue});
     renderer.setDecodingAhead(false);
