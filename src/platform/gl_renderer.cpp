@@ -710,9 +710,9 @@ std::vector<GlRenderer::Piece> GlRenderer::withStill()
     std::vector<Piece> candidates = chosen(steady);
     const bool sameAgain = candidates == lastCandidates_ && clear_ == lastScreen_.clear;
     steadyFor_ = sameAgain ? steadyFor_ + 1 : 0;
-    const bool grows =
-        screensOf(candidates) >= screensOf(stillPieces_) + kWorthRedrawing && steadyFor_ >= kSteadyToGrow;
-    const bool renewed = sameAgain && screensOf(candidates) >= kWorthStill && (!holds || grows);
+    const double worth = screensOf(candidates);
+    const bool grows = steadyFor_ >= kSteadyToGrow && worth >= screensOf(stillPieces_) + kWorthRedrawing;
+    const bool renewed = sameAgain && worth >= kWorthStill && (!holds || grows);
     if (renewed) {
         renderStill(candidates);
         held = steady;
