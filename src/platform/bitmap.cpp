@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace bw {
@@ -135,6 +136,132 @@ struct Run {
     int height = 0;
 };
 
+/// The ink of a picture on a grid whose rows and columns may differ in size: which cells are worth drawing.
+class InkGrid {
+public:
+    static constexpr int kCell = 32;
+
+    /// A cell is inked where ink lies within `kInkReach` of it.
+    explicit InkGrid(const Bitmap& bitmap)
+    {
+        for (int edge = 0; edge < bitmap.height; edge += kCell)
+            rowEdges_.push_back(edge);
+        rowEdges_.push_back(bitmap.height);
+        for (int edge = 0; edge < bitmap.width; edge += kCell)
+            columnEdges_.push_back(edge);
+        columnEdges_.push_back(bitmap.width);
+        // How many pixels are inked above and left of each corner, so that a box costs four looks to count.
+        const auto stride = static_cast<std::size_t>(bitmap.width) + 1;
+        std::vector<int> sums(stride * (static_cast<std::size_t>(bitmap.height) + 1), 0);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0, row = 0; x < bitmap.width; ++x) {
+                row += bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].alpha > 0 ? 1 : 0;
+                sums[(y + 1) * stride + x + 1] = sums[y * stride + x + 1] + row;
+            }
+        const auto inkIn = [&](int left, int top, int right, int bottom) {
+            left = std::max(left, 0);
+            top = std::max(top, 0);
+            right = std::min(right, bitmap.width);
+            bottom = std::min(bottom, bitmap.height);
+            return sums[bottom * stride + right] - sums[top * stride + right] - sums[bottom * stride + left] +
+                       sums[top * stride + left] >
+                   0;
+        };
+        for (std::size_t row = 0; row + 1 < rowEdges_.size(); ++row) {
+            inked_.emplace_back();
+            for (std::size_t column = 0; column + 1 < columnEdges_.size(); ++column)
+                inked_.back().push_back(inkIn(columnEdges_[column] - kInkReach, rowEdges_[row] - kInkReach,
+                                              columnEdges_[column + 1] + kInkReach, rowEdges_[row + 1] + kInkReach));
+        }
+        joinAlike();
+    }
+
+    std::vector<PixelBox> boxes() const
+    {
+        std::vector<PixelBox> boxes;
+        for (std::size_t row = 0; row < inked_.size(); ++row)
+            for (std::size_t column = 0; column < inked_[row].size(); ++column)
+                if (inked_[row][column])
+                    boxes.push_back(
+                        {columnEdges_[column], rowEdges_[row], columnEdges_[column + 1], rowEdges_[row + 1]});
+        return boxes;
+    }
+
+    int area() const
+    {
+        int area = 0;
+        for (const PixelBox& box : boxes())
+            area += box.area();
+        return area;
+    }
+
+    /// Joins rows or columns, each time those that add least to the area inked, until `most` cells are.
+    void coarsen(std::size_t most)
+    {
+        while (boxes().size() > most) {
+            std::optional<InkGrid> best;
+            for (std::size_t row = 0; row + 1 < inked_.size(); ++row)
+                consider(withRowsJoined(row), best);
+            for (std::size_t column = 0; column + 1 < columnEdges_.size() - 1; ++column)
+                consider(withColumnsJoined(column), best);
+            if (!best)
+                return;
+            *this = std::move(*best);
+            joinAlike();
+        }
+    }
+
+private:
+    static void consider(InkGrid candidate, std::optional<InkGrid>& best)
+    {
+        if (!best || candidate.area() < best->area())
+            best = std::move(candidate);
+    }
+
+    InkGrid withRowsJoined(std::size_t row) const
+    {
+        InkGrid joined = *this;
+        for (std::size_t column = 0; column < inked_[row].size(); ++column)
+            joined.inked_[row][column] = inked_[row][column] || inked_[row + 1][column];
+        joined.inked_.erase(joined.inked_.begin() + static_cast<std::ptrdiff_t>(row) + 1);
+        joined.rowEdges_.erase(joined.rowEdges_.begin() + static_cast<std::ptrdiff_t>(row) + 1);
+        return joined;
+    }
+
+    InkGrid withColumnsJoined(std::size_t column) const
+    {
+        InkGrid joined = *this;
+        for (std::vector<bool>& cells : joined.inked_) {
+            cells[column] = cells[column] || cells[column + 1];
+            cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(column) + 1);
+        }
+        joined.columnEdges_.erase(joined.columnEdges_.begin() + static_cast<std::ptrdiff_t>(column) + 1);
+        return joined;
+    }
+
+    /// Neighbouring rows or columns that are inked alike cost nothing to join.
+    void joinAlike()
+    {
+        for (std::size_t row = 0; row + 1 < inked_.size();)
+            if (inked_[row] == inked_[row + 1])
+                *this = withRowsJoined(row);
+            else
+                ++row;
+        for (std::size_t column = 0; column + 2 < columnEdges_.size();) {
+            const bool alike = std::ranges::all_of(
+                inked_, [&](const std::vector<bool>& cells) { return cells[column] == cells[column + 1]; });
+            if (alike)
+                *this = withColumnsJoined(column);
+            else
+                ++column;
+        }
+    }
+
+    std::vector<int> rowEdges_;
+    std::vector<int> columnEdges_;
+    std::vector<std::vector<bool>> inked_; ///< By row, then column.
+};
+
 } // namespace
 
 std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
@@ -182,6 +309,21 @@ Rect solidPart(const Bitmap& bitmap)
                           bitmap.ink.low() + Vec2{best.x + best.w, bitmap.height - best.y} / pixels * scale);
 }
 
+// Boxes are drawn as pieces of their own, which cost a little each: a few, and only where they save much.
+std::vector<PixelBox> inkBoxesOf(const Bitmap& bitmap)
+{
+    constexpr int kSmallest = 4 * InkGrid::kCell;
+    constexpr std::size_t kMostBoxes = 8;
+    constexpr double kWorthAtMost = 0.75; ///< Of the picture's area.
+    if (bitmap.opaque || bitmap.width < kSmallest || bitmap.height < kSmallest)
+        return {};
+    InkGrid grid(bitmap);
+    grid.coarsen(kMostBoxes);
+    if (grid.area() > kWorthAtMost * bitmap.width * bitmap.height)
+        return {};
+    return grid.boxes();
+}
+
 void prepareImageLibraries()
 {
     IMG_Init(IMG_INIT_PNG);
@@ -205,6 +347,7 @@ Bitmap decodePng(const AssetFile& png)
         reportUnusable(png);
     Bitmap bitmap = toBitmap(std::move(surface));
     bitmap.solid = solidPart(bitmap);
+    bitmap.inkBoxes = inkBoxesOf(bitmap);
     return bitmap;
 }
 

@@ -18,6 +18,17 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+/// A part of a picture, in its pixels from the top left; the right and lower edges are past it.
+struct PixelBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    int area() const { return (right - left) * (bottom - top); }
+    bool operator==(const PixelBox&) const = default;
+};
+
 /// Premultiplied pixels in rows from the top. The clear margins of the picture are left out.
 struct Bitmap {
     int width = 0;
@@ -30,7 +41,15 @@ struct Bitmap {
     /// A large upright part of the picture where every pixel is fully opaque, in fractions as `ink` is; empty for
     /// none. What is drawn under it need not be drawn.
     Rect solid;
+    /// For a picture whose ink lies in parts apart, such as a pair of curtains: the cells of a grid that hold every
+    /// pixel that the picture can colour, drawn at a quarter of its size or larger. Cells that meet share a whole
+    /// side. Empty where drawing the cells alone would save too little.
+    std::vector<PixelBox> inkBoxes;
 };
+
+/// In pixels of a picture: how far from its ink it can colour a pixel when drawn at a quarter of its size, from a
+/// smaller copy whose pixels each stand for four by four and are filtered with their neighbours.
+inline constexpr int kInkReach = 8;
 
 /// Call once before any other thread decodes or saves.
 void prepareImageLibraries();
@@ -41,6 +60,9 @@ std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
 
 /// The largest upright rectangle of fully opaque pixels: all of an opaque picture.
 Rect solidPart(const Bitmap& bitmap);
+
+/// The boxes that a picture's ink lies in, for `Bitmap::inkBoxes`.
+std::vector<PixelBox> inkBoxesOf(const Bitmap& bitmap);
 
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);

@@ -348,9 +348,12 @@ void GlRenderer::draw(const Quad& quad)
     const Rect inked = unflipped(quad.source).overlap(texture.ink());
     if (inked.empty())
         return;
+    if (drawsInParts(quad, texture)) {
+        addInkParts({&texture, texture.look(), quad.blend, quad.smooth, clip_}, quad, inked);
+        return;
+    }
     const Rect area = remap(inked, quad.source, quad.area);
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
-
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
     const bool fillsScreen = clip_.depth == 0 && coversAll(quad.transform, area, world_);
     if (hidesWhatIsBehind && fillsScreen)
@@ -362,13 +365,67 @@ void GlRenderer::draw(const Quad& quad)
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
 {
+    Corners corners;
+    for (std::size_t i = 0; i < kCorners.size(); ++i)
+        corners[i] = {glm::mix(area.low(), area.high(), kCorners[i]),
+                      glm::mix(source.low(), source.high(), kCorners[i])};
+    addPiece(kind, quad, corners);
+}
+
+// A picture shown smaller draws from its smaller copies, whose pixels each stand for many: the parts hold all that
+// they can colour only down to a quarter of the picture's size.
+bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
+{
+    constexpr float kSmallestInParts = 0.25F;
+    const bool keepsWhatIsUnder =
+        quad.blend.destination == BlendFactor::One || quad.blend.destination == BlendFactor::OneMinusSourceAlpha;
+    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder)
+        return false;
+    const Vec2 unitsPerTexel =
+        glm::abs(Vec2{quad.area.width, quad.area.height} /
+                 (Vec2{quad.source.width, quad.source.height} * Vec2{texture.size().width, texture.size().height}));
+    const Vec2 pixelsPerTexel = Vec2{glm::length(Vec2{quad.transform[0]}), glm::length(Vec2{quad.transform[1]})} *
+                                unitsPerTexel * pixelsPerUnit_;
+    return std::min(pixelsPerTexel.x, pixelsPerTexel.y) >= kSmallestInParts;
+}
+
+// Each edge is placed on its own, so that parts which meet have their shared corners in the very same places.
+void GlRenderer::addInkParts(const Batch& kind, const Quad& quad, const Rect& inked)
+{
+    const Rect& ink = kind.texture->ink();
+    const Rect& from = quad.source;
+    const auto onArea = [&](float u, float v) {
+        return Vec2{quad.area.x + (u - from.x) / from.width * quad.area.width,
+                    quad.area.y + (v - from.y) / from.height * quad.area.height};
+    };
+    const auto onTexture = [&](float u, float v) {
+        return Vec2{(u - ink.x) / ink.width, (ink.y + ink.height - v) / ink.height};
+    };
+    for (const InkPart& part : kind.texture->inkParts()) {
+        const float left = std::max(part.left, inked.x);
+        const float bottom = std::max(part.bottom, inked.y);
+        const float right = std::min(part.right, inked.x + inked.width);
+        const float top = std::min(part.top, inked.y + inked.height);
+        if (left >= right || bottom >= top)
+            continue;
+        Corners corners;
+        for (std::size_t i = 0; i < kCorners.size(); ++i) {
+            const float u = kCorners[i].x == 0 ? left : right;
+            const float v = kCorners[i].y == 0 ? bottom : top;
+            corners[i] = {onArea(u, v), onTexture(u, v)};
+        }
+        addPiece(kind, quad, corners);
+    }
+}
+
+void GlRenderer::addPiece(const Batch& kind, const Quad& quad, const Corners& corners)
+{
     Piece& piece = pieces_.emplace_back(Piece{.kind = kind});
     const auto faded = [&](float channel) { return static_cast<std::uint8_t>(std::lround(channel * quad.alpha)); };
     const Pixel color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
     for (std::size_t i = 0; i < kCorners.size(); ++i) {
-        const Vec2 point = transformed(quad.transform, glm::mix(area.low(), area.high(), kCorners[i]));
-        piece.corners[i] = {point / world_.high() * 2.0F - 1.0F, glm::mix(source.low(), source.high(), kCorners[i]),
-                            color};
+        const Vec2 point = transformed(quad.transform, corners[i].area);
+        piece.corners[i] = {point / world_.high() * 2.0F - 1.0F, corners[i].uv, color};
     }
     piece.bounds = Rect::spanning(piece.corners[0].position, piece.corners[0].position);
     for (const Vertex& corner : piece.corners)

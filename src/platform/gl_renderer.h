@@ -47,7 +47,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// Of the latest screen: the screens' worth of pixels that its pieces cover.
     double shadedScreens() const { return shadedScreens_; }
-    /// Off, what later opaque pieces cover is drawn all the same, so that a test can tell that the picture is the same.
+    /// Off, what later opaque pieces cover, and the clear parts of pictures whose ink lies apart, are drawn all the
+    /// same, so that a test can tell that the picture is the same.
     void setCulling(bool culls) { culls_ = culls; }
 
     Size frameSize() const override { return {viewport_.width, viewport_.height}; }
@@ -138,7 +139,19 @@ private:
 
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
+    /// Of a quad, before its transform: where each corner lands and what it reads of its texture.
+    struct Corner {
+        Vec2 area;
+        Vec2 uv;
+    };
+    using Corners = std::array<Corner, 6>;
+
     void addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source);
+    /// Whether a picture whose ink lies in parts apart is drawn as those parts: what it leaves out must be what
+    /// changes nothing.
+    bool drawsInParts(const Quad& quad, const GlTexture& texture) const;
+    void addInkParts(const Batch& kind, const Quad& quad, const Rect& inked);
+    void addPiece(const Batch& kind, const Quad& quad, const Corners& corners);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
     /// Whether a pixel whose middle lies on an edge of an upright quad is drawn, for each edge.

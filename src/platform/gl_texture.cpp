@@ -9,6 +9,19 @@ namespace {
 
 std::atomic<std::uint64_t> lastLook = 0;
 
+std::vector<InkPart> partsOf(const Bitmap& bitmap)
+{
+    // The same pixel edge gives the same fraction, whichever box it bounds.
+    const auto across = [&](int x) { return bitmap.ink.x + bitmap.ink.width * static_cast<float>(x) / bitmap.width; };
+    const auto up = [&](int y) {
+        return bitmap.ink.y + bitmap.ink.height * static_cast<float>(bitmap.height - y) / bitmap.height;
+    };
+    std::vector<InkPart> parts;
+    for (const PixelBox& box : bitmap.inkBoxes)
+        parts.push_back({across(box.left), up(box.bottom), across(box.right), up(box.top)});
+    return parts;
+}
+
 } // namespace
 
 GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake)
@@ -51,6 +64,7 @@ bool GlTexture::upload()
         opaque_ = bitmap.opaque;
         plain_ = bitmap.plain;
         solid_ = bitmap.solid;
+        inkParts_ = partsOf(bitmap);
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
             if (bitmap.width * bitmap.height <= kAlwaysMipmapped) {

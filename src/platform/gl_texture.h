@@ -54,6 +54,15 @@ struct LateMipmaps {
 /// Of a large picture's smaller copies that arrive late, at most so many pixels go to the GPU in a frame.
 inline constexpr int kLatePixelsAFrame = 256 * 1024;
 
+/// A part of a picture by its edges, in fractions of the picture from its lower left. Parts that meet have the very
+/// same edges, so that the quads drawn from them meet without a gap or a pixel drawn twice.
+struct InkPart {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
+
 class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
     /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU.
@@ -81,6 +90,8 @@ public:
     const std::optional<Pixel>& plain() const { return plain_; }
     /// Where the picture is fully opaque, as its bitmap has it; empty for text and targets.
     const Rect& solid() const { return solid_; }
+    /// The parts of the ink to draw, for a picture whose ink lies in parts apart; empty for one to draw whole.
+    const std::vector<InkPart>& inkParts() const { return inkParts_; }
     /// Whether it is drawn from smaller copies where it is shown smaller than it is.
     bool hasMipmaps() const { return hasMipmaps_; }
     GLuint framebuffer() const { return framebuffer_; }
@@ -109,6 +120,7 @@ private:
     bool opaque_ = false;
     std::optional<Pixel> plain_;
     Rect solid_;
+    std::vector<InkPart> inkParts_;
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace bw {
 namespace {
 
@@ -78,6 +80,78 @@ TEST(SolidPart, IsTheLargestRectangleOfFullyOpaquePixels)
         EXPECT_NEAR(got.y, solid.y, 1e-6) << picture;
         EXPECT_NEAR(got.width, solid.width, 1e-6) << picture;
         EXPECT_NEAR(got.height, solid.height, 1e-6) << picture;
+    }
+}
+
+/// A picture of `size` whose pixels are red inside the boxes given, and clear elsewhere.
+Bitmap inked(int size, std::initializer_list<PixelBox> parts, Pixel ink = kRed)
+{
+    Bitmap picture{.width = size, .height = size, .pixels = std::vector<Pixel>(std::size_t(size) * size)};
+    for (const PixelBox& part : parts)
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x)
+                picture.pixels[std::size_t(y) * size + x] = ink;
+    return picture;
+}
+
+bool inside(const PixelBox& box, int x, int y)
+{
+    return x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+}
+
+TEST(InkBoxes, HoldAllThatAPictureCanColourInFewCellsThatShareWholeSides)
+{
+    const struct {
+        std::string_view picture;
+        Bitmap bitmap;
+        std::size_t boxes;
+    } cases[] = {
+        {"a T", inked(160, {{0, 0, 160, 40}, {72, 40, 88, 160}}), 4},
+        {"two blobs far apart", inked(160, {{0, 0, 48, 48}, {112, 112, 160, 160}}), 2},
+        {"a blob that fills the picture", inked(160, {{4, 4, 156, 156}}), 0},
+        {"a picture too small to be worth cutting", inked(100, {{0, 0, 30, 30}, {70, 70, 100, 100}}), 0},
+        {"an opaque picture",
+         [] {
+             Bitmap picture = inked(160, {{0, 0, 160, 160}});
+             picture.opaque = true;
+             return picture;
+         }(),
+         0},
+    };
+    for (const auto& [picture, bitmap, count] : cases) {
+        const std::vector<PixelBox> boxes = inkBoxesOf(bitmap);
+        EXPECT_EQ(boxes.size(), count) << picture;
+        if (boxes.empty())
+            continue;
+        const int size = bitmap.width;
+        int area = 0;
+        for (const PixelBox& box : boxes)
+            area += box.area();
+        EXPECT_LE(area, size * size * 3 / 4) << picture;
+        // Every pixel within reach of the ink is in exactly one box.
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                bool reached = false;
+                for (int near = std::max(0, y - kInkReach); near <= std::min(size - 1, y + kInkReach); ++near)
+                    for (int across = std::max(0, x - kInkReach); across <= std::min(size - 1, x + kInkReach); ++across)
+                        reached |= bitmap.pixels[std::size_t(near) * size + across].alpha > 0;
+                const auto holding =
+                    std::ranges::count_if(boxes, [&](const PixelBox& box) { return inside(box, x, y); });
+                if (reached)
+                    ASSERT_EQ(holding, 1) << picture << " at " << x << ", " << y;
+                else
+                    ASSERT_LE(holding, 1) << picture << " at " << x << ", " << y;
+            }
+        // Where two boxes meet along a side, it is the whole side of both.
+        for (const PixelBox& a : boxes)
+            for (const PixelBox& b : boxes) {
+                if (a.right == b.left && a.top < b.bottom && b.top < a.bottom) {
+                    EXPECT_TRUE(a.top == b.top && a.bottom == b.bottom) << picture;
+                }
+                if (a.bottom == b.top && a.left < b.right && b.left < a.right) {
+                    EXPECT_TRUE(a.left == b.left && a.right == b.right) << picture;
+                }
+            }
     }
 }
 

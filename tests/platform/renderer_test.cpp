@@ -495,6 +495,68 @@ TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
     }
 }
 
+TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
+{
+    addRampAndCard();
+    // A see-through T, so that nothing of it is solid enough to hide what is under it.
+    Bitmap tee{.width = 160, .height = 160};
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x)
+            tee.pixels.push_back(y < 40 || (x >= 72 && x < 88) ? Pixel{150, 0, 60, 200} : kClear);
+    addPicture("tee.png", tee);
+    layer.add<Sprite>("ramp.png")->setPosition({50, 50});
+    auto* front = layer.add<Sprite>("tee.png");
+
+    const struct {
+        std::string_view pose;
+        Callback make;
+        double saved; ///< At least, in screens.
+    } cases[] = {
+        {"upright", [] {}, 0.25},
+        {"turned and shrunk, drawn from its smaller copies",
+         [&] {
+             front->setRotation(7);
+             front->setScale(0.35F);
+         },
+         0.1},
+        {"flipped and half faded",
+         [&] {
+             front->setFlippedX(true);
+             front->setFlippedY(true);
+             front->setOpacity(128);
+         },
+         0.25},
+        {"smaller than a quarter of its size",
+         [&] {
+             front->setRotation(3);
+             front->setScale(0.2F);
+         },
+         0},
+        {"blended so that its clear pixels clear what is under them",
+         [&] {
+             front->setBlend({BlendFactor::Zero, BlendFactor::SourceAlpha});
+         },
+         0},
+    };
+    for (const auto& [pose, make, saved] : cases) {
+        front->setPosition({51.3F, 48.6F});
+        front->setScale(0.5F);
+        front->setRotation(0);
+        front->setOpacity(255);
+        front->setFlippedX(false);
+        front->setFlippedY(false);
+        front->setBlend({});
+        make();
+        const auto [whole, wholeShaded] = drawnCulling(false);
+        const auto [inParts, partsShaded] = drawnCulling(true);
+        EXPECT_EQ(unlike(whole, inParts), 0) << pose;
+        if (saved > 0)
+            EXPECT_LE(partsShaded, wholeShaded - saved) << pose;
+        else
+            EXPECT_EQ(partsShaded, wholeShaded) << pose;
+    }
+}
+
 TEST_F(Pixels, AStillPictureIsCutAroundWhatCoversIt)
 {
     addRampAndCard();
