@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -272,41 +273,85 @@ std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
     return levels;
 }
 
-// Row by row, each column's height of opaque pixels ending at that row; the widest box under each height is found
-// with a stack of rising heights, so a picture costs one look at each pixel.
-Rect solidPart(const Bitmap& bitmap)
+// Row by row, each column's height of solid cells ending at that row; the widest box under each height is found
+// with a stack of rising heights, so a grid costs one look at each cell.
+PixelBox largestBox(int width, int height, const std::function<bool(int, int)>& solid)
 {
-    if (bitmap.opaque)
-        return bitmap.ink;
-    std::vector<int> heights(static_cast<std::size_t>(bitmap.width) + 1, 0);
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
     std::vector<Run> rising;
     int bestArea = 0;
-    SDL_Rect best{};
-    for (int y = 0; y < bitmap.height; ++y) {
-        const Pixel* row = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
-        for (int x = 0; x < bitmap.width; ++x)
-            heights[x] = row[x].alpha == 255 ? heights[x] + 1 : 0;
+    PixelBox best;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            heights[x] = solid(x, y) ? heights[x] + 1 : 0;
         rising.clear();
-        for (int x = 0; x <= bitmap.width; ++x) {
+        for (int x = 0; x <= width; ++x) {
             int left = x;
             while (!rising.empty() && rising.back().height >= heights[x]) {
                 const Run run = rising.back();
                 rising.pop_back();
                 if (const int area = run.height * (x - run.left); area > bestArea) {
                     bestArea = area;
-                    best = {run.left, y + 1 - run.height, x - run.left, run.height};
+                    best = {run.left, y + 1 - run.height, x, y + 1};
                 }
                 left = run.left;
             }
             rising.push_back({left, heights[x]});
         }
     }
+    return best;
+}
+
+Rect solidPart(const Bitmap& bitmap)
+{
+    if (bitmap.opaque)
+        return bitmap.ink;
+    const PixelBox best = largestBox(bitmap.width, bitmap.height, [&](int x, int y) {
+        return bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].alpha == 255;
+    });
+    const int bestArea = best.area();
     if (bestArea == 0)
         return {};
     const Vec2 scale = bitmap.ink.high() - bitmap.ink.low();
     const Vec2 pixels{bitmap.width, bitmap.height};
-    return Rect::spanning(bitmap.ink.low() + Vec2{best.x, bitmap.height - best.y - best.h} / pixels * scale,
-                          bitmap.ink.low() + Vec2{best.x + best.w, bitmap.height - best.y} / pixels * scale);
+    return Rect::spanning(bitmap.ink.low() + Vec2{best.left, bitmap.height - best.bottom} / pixels * scale,
+                          bitmap.ink.low() + Vec2{best.right, bitmap.height - best.top} / pixels * scale);
+}
+
+SolidCells solidCellsOf(const Bitmap& bitmap)
+{
+    constexpr int kSize = SolidCells::kSize;
+    SolidCells cells{.columns = bitmap.width / kSize, .rows = bitmap.height / kSize};
+    if (bitmap.opaque)
+        return cells;
+    cells.opaque.resize(static_cast<std::size_t>(cells.columns) * cells.rows);
+    for (int row = 0; row < cells.rows; ++row)
+        for (int column = 0; column < cells.columns; ++column) {
+            bool opaque = true;
+            for (int y = row * kSize; opaque && y < (row + 1) * kSize; ++y)
+                for (int x = column * kSize; opaque && x < (column + 1) * kSize; ++x)
+                    opaque = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].alpha == 255;
+            cells.opaque[static_cast<std::size_t>(row) * cells.columns + column] = opaque;
+        }
+    return cells;
+}
+
+PixelBox SolidCells::largestWithin(const PixelBox& region) const
+{
+    if (opaque.empty())
+        return {};
+    // The cells wholly inside.
+    const int left = std::clamp((region.left + kSize - 1) / kSize, 0, columns);
+    const int top = std::clamp((region.top + kSize - 1) / kSize, 0, rows);
+    const int right = std::clamp(region.right / kSize, left, columns);
+    const int bottom = std::clamp(region.bottom / kSize, top, rows);
+    const PixelBox best = largestBox(right - left, bottom - top, [&](int x, int y) {
+        return opaque[static_cast<std::size_t>(top + y) * columns + left + x];
+    });
+    if (best.area() == 0)
+        return {};
+    return {(left + best.left) * kSize, (top + best.top) * kSize, (left + best.right) * kSize,
+            (top + best.bottom) * kSize};
 }
 
 // Boxes are drawn as pieces of their own, which cost a little each: a few, and only where they save much.
@@ -347,6 +392,7 @@ Bitmap decodePng(const AssetFile& png)
         reportUnusable(png);
     Bitmap bitmap = toBitmap(std::move(surface));
     bitmap.solid = solidPart(bitmap);
+    bitmap.solidCells = solidCellsOf(bitmap);
     bitmap.inkBoxes = inkBoxesOf(bitmap);
     return bitmap;
 }

@@ -29,6 +29,18 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+/// Which cells of a grid over a picture are wholly opaque, so that the solid part of any region of it can be found,
+/// such as of each of the parts packed into a skeleton's page.
+struct SolidCells {
+    static constexpr int kSize = 8; ///< In pixels.
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> opaque; ///< By row from the top, then column; empty for an opaque picture.
+
+    /// The largest upright box of opaque cells wholly inside `region`, in pixels; empty for none.
+    PixelBox largestWithin(const PixelBox& region) const;
+};
+
 /// Premultiplied pixels in rows from the top. The clear margins of the picture are left out.
 struct Bitmap {
     int width = 0;
@@ -41,6 +53,7 @@ struct Bitmap {
     /// A large upright part of the picture where every pixel is fully opaque, in fractions as `ink` is; empty for
     /// none. What is drawn under it need not be drawn.
     Rect solid;
+    SolidCells solidCells;
     /// For a picture whose ink lies in parts apart, such as a pair of curtains: the cells of a grid that hold every
     /// pixel that the picture can colour, drawn at a quarter of its size or larger. Cells that meet share a whole
     /// side. Empty where drawing the cells alone would save too little.
@@ -60,6 +73,7 @@ std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap);
 
 /// The largest upright rectangle of fully opaque pixels: all of an opaque picture.
 Rect solidPart(const Bitmap& bitmap);
+SolidCells solidCellsOf(const Bitmap& bitmap);
 
 /// The boxes that a picture's ink lies in, for `Bitmap::inkBoxes`.
 std::vector<PixelBox> inkBoxesOf(const Bitmap& bitmap);

@@ -888,8 +888,7 @@ void GlRenderer::cullCovered(std::vector<Piece>& pieces) const
 std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
 {
     const Batch& kind = piece.kind;
-    if (!piece.paints() || kind.clip.depth > 0 || !paintsOver(kind.blend) || piece.corners[0].color.alpha < 255 ||
-        kind.texture->solid().empty() || !isUpright(piece))
+    if (!piece.paints() || kind.clip.depth > 0 || !paintsOver(kind.blend) || piece.corners[0].color.alpha < 255)
         return std::nullopt;
     const GlTexture& texture = *kind.texture;
     const Vertex& origin = piece.corners[0];
@@ -897,11 +896,13 @@ std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
     const Vertex& up = piece.corners[5];
 
     // In texture coordinates, which run over the ink with v from the top.
+    const std::optional<std::pair<Vec2, Vec2>> solid = texture.solidWithin(
+        glm::min(origin.uv, glm::min(across.uv, up.uv)), glm::max(origin.uv, glm::max(across.uv, up.uv)));
+    if (!solid)
+        return std::nullopt;
     const Rect& ink = texture.ink();
-    const Rect& solid = texture.solid();
     const Vec2 texels{ink.width * texture.size().width, ink.height * texture.size().height};
-    Vec2 low{(solid.x - ink.x) / ink.width, (ink.high().y - solid.high().y) / ink.height};
-    Vec2 high{(solid.high().x - ink.x) / ink.width, (ink.high().y - solid.y) / ink.height};
+    auto [low, high] = *solid;
     // Smooth sampling mixes a texel with its neighbours, so the texels at the solid part's rim may take in clear ones;
     // past the picture's edge it reads its edge again.
     for (const int axis : {0, 1}) {
@@ -913,36 +914,81 @@ std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
 
     const Vec2 screen{viewport_.width, viewport_.height};
     const std::array<const Vertex*, 2> ends{&across, &up};
-    Rect cover;
+    // Along each side of the piece: where the solid part starts and ends, as fractions of the side.
+    Vec2 first{};
+    Vec2 last{};
     for (const int axis : {0, 1}) {
         const Vertex& end = *ends[axis];
         const float uvs = end.uv[axis] - origin.uv[axis];
-        const float pixels = (end.position[axis] - origin.position[axis]) * screen[axis] / 2;
+        const float pixels = glm::length((end.position - origin.position) * screen / 2.0F);
         // A picture shown much smaller than it is is drawn from its smaller copies, where clear texels bleed in.
-        if (uvs == 0 ||
-            (texture.hasMipmaps() && kind.smooth && std::abs(pixels) < kWholeDownTo * std::abs(uvs) * texels[axis]))
+        if (uvs == 0 || (texture.hasMipmaps() && kind.smooth && pixels < kWholeDownTo * std::abs(uvs) * texels[axis]))
             return std::nullopt;
-        const float first = std::max(low[axis], std::min(origin.uv[axis], end.uv[axis]));
-        const float last = std::min(high[axis], std::max(origin.uv[axis], end.uv[axis]));
-        const auto at = [&](float uv) {
-            return (origin.position[axis] + 1) * screen[axis] / 2 + (uv - origin.uv[axis]) / uvs * pixels;
-        };
-        // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice.
-        const float offset = axis == 0 ? viewport_.x : viewport_.y;
-        const float from = std::ceil((std::min(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
-        const float to = std::floor((std::max(at(first), at(last)) + offset) / kBlock) * kBlock - offset;
-        if (first >= last || from >= to)
+        const float from = (std::max(low[axis], std::min(origin.uv[axis], end.uv[axis])) - origin.uv[axis]) / uvs;
+        const float to = (std::min(high[axis], std::max(origin.uv[axis], end.uv[axis])) - origin.uv[axis]) / uvs;
+        if ((from < to) != (uvs > 0) || from == to)
             return std::nullopt;
-        (axis == 0 ? cover.x : cover.y) = from;
-        (axis == 0 ? cover.width : cover.height) = to - from;
+        first[axis] = std::min(from, to);
+        last[axis] = std::max(from, to);
     }
+    // In pixels from the screen's lower left.
+    const auto at = [&](Vec2 fractions) {
+        const Vec2 device = origin.position + fractions.x * (across.position - origin.position) +
+                            fractions.y * (up.position - origin.position);
+        return (device + 1.0F) * screen / 2.0F;
+    };
+    std::optional<Rect> cover = isUpright(piece)
+                                    ? Rect::spanning(glm::min(at(first), at(last)), glm::max(at(first), at(last)))
+                                    : uprightWithin(at(first), at(Vec2{last.x, first.y}), at(Vec2{first.x, last.y}));
+    if (!cover)
+        return std::nullopt;
+    // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice.
+    const Vec2 offset{viewport_.x, viewport_.y};
+    const Vec2 from = glm::ceil((cover->low() + offset) / kBlock) * kBlock - offset;
+    const Vec2 to = glm::floor((cover->high() + offset) / kBlock) * kBlock - offset;
+    if (from.x >= to.x || from.y >= to.y)
+        return std::nullopt;
+    cover = Rect::spanning(from, to);
     // A piece in a clip that the scissor cuts covers only what the scissor lets through.
     if (!kind.scissor.empty())
-        cover = cover.overlap(
+        cover = cover->overlap(
             Rect{kind.scissor.x - viewport_.x, kind.scissor.y - viewport_.y, kind.scissor.width, kind.scissor.height});
-    if (cover.width * cover.height < kWorthCutting)
+    if (cover->width * cover->height < kWorthCutting)
         return std::nullopt;
     return cover;
+}
+
+// The parallelogram is the corner's sum of its two sides from it. About its middle, a point `d` is inside where both
+// of `d`'s parts along the half sides are at most one; for an upright box of half sizes w and h, where
+// `a w + b h <= 1` for each side's row of the inverse: the largest box is where one of those bounds alone has its
+// largest box, or where the two meet.
+std::optional<Rect> GlRenderer::uprightWithin(Vec2 corner, Vec2 acrossEnd, Vec2 upEnd)
+{
+    const Vec2 halfAcross = (acrossEnd - corner) / 2.0F;
+    const Vec2 halfUp = (upEnd - corner) / 2.0F;
+    const Vec2 middle = corner + halfAcross + halfUp;
+    const float determinant = halfAcross.x * halfUp.y - halfUp.x * halfAcross.y;
+    if (std::abs(determinant) < 1e-6F)
+        return std::nullopt;
+    const std::array<Vec2, 2> bounds{glm::abs(Vec2{halfUp.y, -halfUp.x} / determinant),
+                                     glm::abs(Vec2{-halfAcross.y, halfAcross.x} / determinant)};
+    const auto fits = [&](Vec2 half) {
+        return std::ranges::all_of(bounds, [&](Vec2 bound) { return glm::dot(bound, half) <= 1 + 1e-5F; });
+    };
+    std::vector<Vec2> candidates;
+    for (const Vec2& bound : bounds)
+        if (bound.x > 0 && bound.y > 0)
+            candidates.push_back(0.5F / bound);
+    const float meeting = bounds[0].x * bounds[1].y - bounds[1].x * bounds[0].y;
+    if (std::abs(meeting) > 1e-9F)
+        candidates.push_back(Vec2{bounds[1].y - bounds[0].y, bounds[0].x - bounds[1].x} / meeting);
+    std::optional<Vec2> best;
+    for (const Vec2& half : candidates)
+        if (half.x > 0 && half.y > 0 && fits(half) && (!best || half.x * half.y > best->x * best->y))
+            best = half;
+    if (!best)
+        return std::nullopt;
+    return Rect::spanning(middle - *best, middle + *best);
 }
 
 void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, std::vector<Piece>& kept) const

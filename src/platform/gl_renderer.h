@@ -204,6 +204,8 @@ private:
     void cullCovered(std::vector<Piece>& pieces) const;
     /// The whole pixels of the screen, from its lower left, that the piece paints over whatever was there.
     std::optional<Rect> coverOf(const Piece& piece) const;
+    /// The largest upright box, about its middle, within the parallelogram with these corners.
+    static std::optional<Rect> uprightWithin(Vec2 corner, Vec2 acrossEnd, Vec2 upEnd);
     /// What is left of a piece: its edges in device coordinates, those that are the piece's own exactly as they were,
     /// and the whole pixels whose middles they may reach as they are drawn.
     struct Part {

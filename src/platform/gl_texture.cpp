@@ -64,6 +64,8 @@ bool GlTexture::upload()
         opaque_ = bitmap.opaque;
         plain_ = bitmap.plain;
         solid_ = bitmap.solid;
+        solidCells_ = bitmap.solidCells;
+        inkPixels_ = {bitmap.width, bitmap.height};
         inkParts_ = partsOf(bitmap);
         if (!bitmap.pixels.empty()) {
             create(bitmap.width, bitmap.height, bitmap.pixels.data());
@@ -77,6 +79,35 @@ bool GlTexture::upload()
         }
     }
     return id_ != 0;
+}
+
+// The whole's solid part, or that of the region's own cells, whichever is larger: a page of a skeleton's parts has
+// one large solid part at most, and each of its parts has some.
+std::optional<std::pair<Vec2, Vec2>> GlTexture::solidWithin(Vec2 low, Vec2 high) const
+{
+    using Box = std::pair<Vec2, Vec2>;
+    const auto area = [](const Box& box) { return (box.second.x - box.first.x) * (box.second.y - box.first.y); };
+    std::optional<Box> best;
+    if (!solid_.empty()) {
+        const Vec2 from =
+            glm::max(low, Vec2{(solid_.x - ink_.x) / ink_.width, (ink_.high().y - solid_.high().y) / ink_.height});
+        const Vec2 to =
+            glm::min(high, Vec2{(solid_.high().x - ink_.x) / ink_.width, (ink_.high().y - solid_.y) / ink_.height});
+        if (from.x < to.x && from.y < to.y)
+            best = Box{from, to};
+    }
+    // The region's edges within a hundredth of a pixel are on it.
+    constexpr float kNear = 0.01F;
+    const Vec2 first = glm::ceil(low * inkPixels_ - kNear);
+    const Vec2 last = glm::floor(high * inkPixels_ + kNear);
+    const PixelBox cells = solidCells_.largestWithin(
+        {static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(last.x), static_cast<int>(last.y)});
+    if (cells.area() > 0) {
+        const Box box{Vec2{cells.left, cells.top} / inkPixels_, Vec2{cells.right, cells.bottom} / inkPixels_};
+        if (!best || area(box) > area(*best))
+            best = box;
+    }
+    return best;
 }
 
 void GlTexture::changeLook()

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace bw {
@@ -88,8 +89,9 @@ public:
     const Rect& ink() const { return ink_; }
     bool opaque() const { return opaque_; }
     const std::optional<Pixel>& plain() const { return plain_; }
-    /// Where the picture is fully opaque, as its bitmap has it; empty for text and targets.
-    const Rect& solid() const { return solid_; }
+    /// A large upright part of the picture between these texture coordinates (which run over the ink, with v from the
+    /// top) where it is fully opaque, as its bitmap has it, in texture coordinates; none for text and targets.
+    std::optional<std::pair<Vec2, Vec2>> solidWithin(Vec2 low, Vec2 high) const;
     /// The parts of the ink to draw, for a picture whose ink lies in parts apart; empty for one to draw whole.
     const std::vector<InkPart>& inkParts() const { return inkParts_; }
     /// Whether it is drawn from smaller copies where it is shown smaller than it is.
@@ -120,6 +122,8 @@ private:
     bool opaque_ = false;
     std::optional<Pixel> plain_;
     Rect solid_;
+    SolidCells solidCells_;
+    Vec2 inkPixels_{}; ///< The size of the picture's ink, in its pixels.
     std::vector<InkPart> inkParts_;
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;

@@ -83,6 +83,32 @@ TEST(SolidPart, IsTheLargestRectangleOfFullyOpaquePixels)
     }
 }
 
+TEST(SolidCells, FindTheLargestSolidPartOfARegion)
+{
+    // Two opaque blocks, one in each half; half-clear elsewhere.
+    Bitmap page{.width = 64, .height = 32, .pixels = std::vector<Pixel>(64 * 32, Pixel{64, 0, 0, 128})};
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x < 24 && y < 32) || (x >= 36 && x < 60 && y >= 4 && y < 21))
+                page.pixels[std::size_t(y) * 64 + x] = kRed;
+    const SolidCells cells = solidCellsOf(page);
+    const struct {
+        std::string_view region;
+        PixelBox within;
+        PixelBox largest;
+    } cases[] = {
+        {"the whole", {0, 0, 64, 32}, {0, 0, 24, 32}},
+        {"the right half", {32, 0, 64, 32}, {40, 8, 56, 16}},
+        {"a region that cuts a block", {10, 3, 64, 32}, {16, 8, 24, 32}},
+        {"a region with no whole cell", {1, 1, 7, 30}, {}},
+    };
+    for (const auto& [region, within, largest] : cases)
+        EXPECT_EQ(cells.largestWithin(within), largest) << region;
+    Bitmap opaque = page;
+    opaque.opaque = true;
+    EXPECT_EQ(solidCellsOf(opaque).largestWithin({0, 0, 64, 32}), PixelBox{}) << "an opaque picture is solid whole";
+}
+
 /// A picture of `size` whose pixels are red inside the boxes given, and clear elsewhere.
 Bitmap inked(int size, std::initializer_list<PixelBox> parts, Pixel ink = kRed)
 {

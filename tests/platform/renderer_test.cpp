@@ -466,7 +466,8 @@ TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
              front->setPosition({50, 50});
          },
          0.12},
-        {"turned a little", [&] { front->setRotation(5); }, 0},
+        {"turned a little", [&] { front->setRotation(5); }, 0.05},
+        {"turned over on its corner", [&] { front->setRotation(45); }, 0.03},
         {"seen through", [&] { front->setOpacity(254); }, 0},
         {"added on",
          [&] {
@@ -493,6 +494,30 @@ TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
         else
             EXPECT_EQ(culledShaded, wholeShaded) << pose;
     }
+}
+
+TEST_F(Pixels, WhatARegionOfAPictureShowsCoversWhereThatRegionIsSolid)
+{
+    // Like a page of a skeleton's parts: the largest solid part is in the left half, and the right half has its own.
+    addRampAndCard();
+    Bitmap page{.width = 100, .height = 100};
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool left = x >= 4 && x < 44 && y >= 10 && y < 90;
+            const bool right = x >= 56 && x < 96 && y >= 30 && y < 70;
+            page.pixels.push_back(left || right ? Pixel{static_cast<std::uint8_t>(x * 2), 90, 30, 255} : kClear);
+        }
+    addPicture("page.png", page);
+    layer.add<Sprite>("ramp.png")->setPosition({50, 50});
+    auto* region = layer.add<ProgressBar>("page.png");
+    region->setPosition({48.6F, 51.2F});
+    region->setMidpoint({1, 0.5F});
+    region->setPercent(50);
+
+    const auto [whole, wholeShaded] = drawnCulling(false);
+    const auto [culled, culledShaded] = drawnCulling(true);
+    EXPECT_LE(unlike(whole, culled), 1);
+    EXPECT_LE(culledShaded, wholeShaded - 0.03);
 }
 
 TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
