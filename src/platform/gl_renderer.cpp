@@ -348,12 +348,12 @@ void GlRenderer::draw(const Quad& quad)
     const Rect inked = unflipped(quad.source).overlap(texture.ink());
     if (inked.empty())
         return;
-    if (drawsInParts(quad, texture)) {
-        addInkParts({&texture, texture.look(), quad.blend, quad.smooth, clip_}, quad, inked);
-        return;
-    }
     const Rect area = remap(inked, quad.source, quad.area);
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
+    if (drawsInParts(quad, texture)) {
+        addInkParts({&texture, texture.look(), quad.blend, quad.smooth, clip_}, quad, inked, {area, source});
+        return;
+    }
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
     const bool fillsScreen = clip_.depth == 0 && coversAll(quad.transform, area, world_);
     if (hidesWhatIsBehind && fillsScreen)
@@ -373,13 +373,16 @@ void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, 
 }
 
 // A picture shown smaller draws from its smaller copies, whose pixels each stand for many: the parts hold all that
-// they can colour only down to a quarter of the picture's size.
+// they can colour only down to a quarter of the picture's size. A turned one is drawn whole: where a part's side runs
+// along the picture's, it is a piece of a slanted edge whose ends the rasteriser rounds apart from the whole's, and a
+// pixel whose middle lies on the edge could go the other way.
 bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
 {
     constexpr float kSmallestInParts = 0.25F;
     const bool keepsWhatIsUnder =
         quad.blend.destination == BlendFactor::One || quad.blend.destination == BlendFactor::OneMinusSourceAlpha;
-    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder)
+    const bool upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
+    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder || !upright)
         return false;
     const Vec2 unitsPerTexel =
         glm::abs(Vec2{quad.area.width, quad.area.height} /
@@ -389,30 +392,34 @@ bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
     return std::min(pixelsPerTexel.x, pixelsPerTexel.y) >= kSmallestInParts;
 }
 
-// Each edge is placed on its own, so that parts which meet have their shared corners in the very same places.
-void GlRenderer::addInkParts(const Batch& kind, const Quad& quad, const Rect& inked)
+// Each edge is placed on its own, so that parts which meet have their shared corners in the very same places; and
+// those on the edges of the ink are placed as the whole quad's would be, so that the picture keeps its outline.
+void GlRenderer::addInkParts(const Batch& kind, const Quad& quad, const Rect& inked, std::pair<Rect, Rect> whole)
 {
-    const Rect& ink = kind.texture->ink();
-    const Rect& from = quad.source;
-    const auto onArea = [&](float u, float v) {
-        return Vec2{quad.area.x + (u - from.x) / from.width * quad.area.width,
-                    quad.area.y + (v - from.y) / from.height * quad.area.height};
-    };
-    const auto onTexture = [&](float u, float v) {
-        return Vec2{(u - ink.x) / ink.width, (ink.y + ink.height - v) / ink.height};
+    const auto& [area, source] = whole;
+    const Vec2 inkedLow = inked.low();
+    const Vec2 inkedHigh = inked.high();
+    const auto along = [&](int axis, float value, const Rect& onto) {
+        constexpr float kSame = 1e-6F;
+        if (std::abs(value - inkedLow[axis]) <= kSame)
+            return onto.low()[axis];
+        if (std::abs(value - inkedHigh[axis]) <= kSame)
+            return onto.high()[axis];
+        return onto.low()[axis] +
+               (value - inkedLow[axis]) / (inkedHigh[axis] - inkedLow[axis]) * (onto.high()[axis] - onto.low()[axis]);
     };
     for (const InkPart& part : kind.texture->inkParts()) {
-        const float left = std::max(part.left, inked.x);
-        const float bottom = std::max(part.bottom, inked.y);
-        const float right = std::min(part.right, inked.x + inked.width);
-        const float top = std::min(part.top, inked.y + inked.height);
+        const float left = std::max(part.left, inkedLow.x);
+        const float bottom = std::max(part.bottom, inkedLow.y);
+        const float right = std::min(part.right, inkedHigh.x);
+        const float top = std::min(part.top, inkedHigh.y);
         if (left >= right || bottom >= top)
             continue;
         Corners corners;
         for (std::size_t i = 0; i < kCorners.size(); ++i) {
             const float u = kCorners[i].x == 0 ? left : right;
             const float v = kCorners[i].y == 0 ? bottom : top;
-            corners[i] = {onArea(u, v), onTexture(u, v)};
+            corners[i] = {{along(0, u, area), along(1, v, area)}, {along(0, u, source), along(1, v, source)}};
         }
         addPiece(kind, quad, corners);
     }

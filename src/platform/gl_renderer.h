@@ -150,7 +150,8 @@ private:
     /// Whether a picture whose ink lies in parts apart is drawn as those parts: what it leaves out must be what
     /// changes nothing.
     bool drawsInParts(const Quad& quad, const GlTexture& texture) const;
-    void addInkParts(const Batch& kind, const Quad& quad, const Rect& inked);
+    /// `whole` is where the whole of the ink lands, and what it reads of the texture.
+    void addInkParts(const Batch& kind, const Quad& quad, const Rect& inked, std::pair<Rect, Rect> whole);
     void addPiece(const Batch& kind, const Quad& quad, const Corners& corners);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;

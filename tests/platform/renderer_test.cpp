@@ -538,12 +538,8 @@ TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
         double saved; ///< At least, in screens.
     } cases[] = {
         {"upright", [] {}, 0.25},
-        {"turned and shrunk, drawn from its smaller copies",
-         [&] {
-             front->setRotation(7);
-             front->setScale(0.35F);
-         },
-         0.1},
+        {"shrunk, drawn from its smaller copies", [&] { front->setScale(0.35F); }, 0.1},
+        {"turned", [&] { front->setRotation(7); }, 0},
         {"flipped and half faded",
          [&] {
              front->setFlippedX(true);
@@ -551,12 +547,7 @@ TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
              front->setOpacity(128);
          },
          0.25},
-        {"smaller than a quarter of its size",
-         [&] {
-             front->setRotation(3);
-             front->setScale(0.2F);
-         },
-         0},
+        {"smaller than a quarter of its size", [&] { front->setScale(0.2F); }, 0},
         {"blended so that its clear pixels clear what is under them",
          [&] {
              front->setBlend({BlendFactor::Zero, BlendFactor::SourceAlpha});
