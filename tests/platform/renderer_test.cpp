@@ -652,7 +652,7 @@ TEST_F(Pixels, SmallerCopiesThatArriveLaterGoToTheGpuOverSeveralFrames)
         return frames;
     };
     const int inPlay = framesUntilCopies("large.png", kBlue);
-    // Its smaller copies, then room for it, then each quarter of it in a frame of its own.
+    // Room for it and its smaller copies, then the copies, then each quarter of it in a frame of its own.
     EXPECT_GE(inPlay, 1 + 1 + 4) << "a frame does not send them all";
     EXPECT_LT(inPlay, 100);
     expectQuarters({kBlue, kBlue, kBlue, kBlue});
