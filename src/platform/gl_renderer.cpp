@@ -36,6 +36,8 @@ constexpr float kBlock = 4;
 constexpr std::size_t kMostParts = 16;
 /// In pixels: how far an edge may move as the rasteriser rounds its vertices to its grid.
 constexpr float kSnapping = 1.0F / 64;
+/// A scissor that lets nothing through.
+constexpr Rect kNoPixel{-2, -2, 1, 1};
 /// The two triangles of a quad, as fractions of its sides.
 constexpr std::array<Vec2, 6> kCorners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
 
@@ -275,6 +277,7 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 void GlRenderer::prepareMade()
 {
     prepareCopying();
+    prepareTurning();
     for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {}))
         if (const std::shared_ptr<GlTexture> texture = made.lock(); texture && (texture->decoded() || isText(*texture)))
             texture->upload();
@@ -289,6 +292,26 @@ void GlRenderer::prepareCopying()
     GlTexture first(Size{1, 1});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     first.copyFrom({viewport_.x, viewport_.y, 1, 1});
+}
+
+// A software GPU makes ready each kind of drawing at its first use, in some milliseconds, and a popup's dimmer turns
+// the colours of all that lies under it at once: each kind of piece on the scene's first screen is drawn turned, into
+// no pixel, so that the first popup in play finds them ready.
+void GlRenderer::prepareTurning()
+{
+    std::vector<Piece> turned;
+    for (Piece piece : lastScreen_.pieces) {
+        if (!piece.paints() || piece.kind.turned)
+            continue;
+        piece.kind.turned = true;
+        piece.kind.scissor = kNoPixel;
+        turned.push_back(piece);
+    }
+    const int drawCalls = drawCalls_;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    batch(turned);
+    submitAll();
+    drawCalls_ = drawCalls;
 }
 
 void GlRenderer::beginScreen(Size design)

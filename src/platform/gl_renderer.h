@@ -196,6 +196,7 @@ private:
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
     void prepareCopying();
+    void prepareTurning();
     void batch(const std::vector<Piece>& pieces);
     void submitAll();
 

@@ -150,12 +150,14 @@ bool GlTexture::sendSmallerCopies(bool all)
         return false;
     }
     if (withCopies_ == 0) {
-        startWithCopies();
+        makeRoomWithCopies();
         if (!all)
             return true;
     }
-    if (!roomMade_) {
-        makeRoomWithCopies();
+    if (!copiesSent_) {
+        glBindTexture(GL_TEXTURE_2D, withCopies_);
+        uploadMipmaps(late_->levels);
+        copiesSent_ = true;
         if (!all)
             return true;
     }
@@ -164,25 +166,21 @@ bool GlTexture::sendSmallerCopies(bool all)
     return true;
 }
 
-// The smaller copies go first, so that the driver makes room for every level at once. Room for the picture itself
-// follows a frame later, since each takes a large picture's driver a while, and then the picture a few rows a frame.
-void GlTexture::startWithCopies()
+// Room for the picture itself goes first, so that the driver makes room for every level at once. Given the copies
+// first, it guesses the picture's size from them, wrongly for an odd size, and at the first drawing it would move the
+// picture and every copy into new room, all in one frame. The copies follow a frame later, since making room takes a
+// large picture's driver a while, and then the picture a few rows a frame.
+void GlTexture::makeRoomWithCopies()
 {
+    const Bitmap& whole = late_->whole;
     glGenTextures(1, &withCopies_);
     glBindTexture(GL_TEXTURE_2D, withCopies_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    uploadMipmaps(late_->levels);
-    roomMade_ = false;
-    rowsSent_ = 0;
-}
-
-void GlTexture::makeRoomWithCopies()
-{
-    const Bitmap& whole = late_->whole;
-    glBindTexture(GL_TEXTURE_2D, withCopies_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole.width, whole.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    roomMade_ = true;
+    copiesSent_ = false;
+    rowsSent_ = 0;
 }
 
 void GlTexture::sendRowsWithCopies(int most)

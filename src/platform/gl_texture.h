@@ -111,7 +111,6 @@ public:
 private:
     void create(int width, int height, const Pixel* pixels);
     void uploadMipmaps(const std::vector<Bitmap>& levels);
-    void startWithCopies();
     void makeRoomWithCopies();
     void sendRowsWithCopies(int most);
 
@@ -128,9 +127,9 @@ private:
     bool wantsMipmaps_ = false;
     bool hasMipmaps_ = false;
     GLuint id_ = 0;
-    GLuint withCopies_ = 0; ///< The texture that the late copies go into.
-    bool roomMade_ = false; ///< For the picture itself, in `withCopies_`.
-    int rowsSent_ = 0;      ///< Of the picture, into `withCopies_`.
+    GLuint withCopies_ = 0;   ///< The texture that the late copies go into.
+    bool copiesSent_ = false; ///< Into `withCopies_`.
+    int rowsSent_ = 0;        ///< Of the picture, into `withCopies_`.
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
     std::uint64_t look_ = 0;

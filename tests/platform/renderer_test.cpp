@@ -610,6 +610,27 @@ TEST_F(Pixels, WhatASceneMadeAsItOpenedIsReadyBeforeItIsShown)
         EXPECT_TRUE(static_cast<const GlTexture&>(*sprite->texture()).uploaded());
 }
 
+TEST_F(Pixels, WhatASceneMakesReadyAfterItsFirstPictureLeavesThatPictureAsItWas)
+{
+    addRampAndCard();
+    const ScenePtr next = makeScene<Layer>("next");
+    // Nothing opaque under the cards, so that any of them drawn again would show.
+    auto* clip = next->layer().add<Clip>(rectangle({20, 20, 50, 50}));
+    clip->add<Sprite>("card.png")->setPosition({40, 40});
+    next->layer().add<Sprite>("card.png")->setPosition({70, 60});
+    renderer.finishDecoding();
+    box.engine.scenes.replace(next);
+    box.steps(1);
+    box.engine.draw();
+    const Bitmap first = renderer.read(nullptr);
+    const int drawCalls = renderer.drawCalls();
+
+    renderer.redraw();
+    box.engine.draw();
+    EXPECT_EQ(unlike(first, renderer.read(nullptr)), 0);
+    EXPECT_EQ(renderer.drawCalls(), drawCalls);
+}
+
 TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
 {
     int completed = 0;
@@ -709,7 +730,7 @@ TEST_F(Pixels, SmallerCopiesThatArriveLaterGoToTheGpuOverSeveralFrames)
         return frames;
     };
     const int inPlay = framesUntilCopies("large.png", kBlue);
-    // Its smaller copies, then room for it, then each quarter of it in a frame of its own.
+    // Room for it and its smaller copies, then the copies, then each quarter of it in a frame of its own.
     EXPECT_GE(inPlay, 1 + 1 + 4) << "a frame does not send them all";
     EXPECT_LT(inPlay, 100);
     expectQuarters({kBlue, kBlue, kBlue, kBlue});

@@ -46,7 +46,7 @@ private:
     Sprite* Dec_Done = Gen.GetSprite(Dec_Popup, "NA_Done.png", {614, 776}, {.opacity = kDim});
     std::array<Sprite*, 2> Sticker_Drag;
     Sprite* Brush;
-    NailCamera camera_;
+    NailCamera camera_{canvas_.nail()->texture()};
 
     bool takesTouches_ = false; ///< From opening until Done.
 };

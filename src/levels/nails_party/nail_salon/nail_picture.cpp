@@ -1,5 +1,7 @@
 #include "levels/nails_party/nail_salon/nail_picture.h"
 
+#include "engine/engine.h"
+
 namespace bw::nails {
 namespace {
 
@@ -22,16 +24,19 @@ void photograph(RenderTarget& photo, Layer& layer)
     layer.setScaleY(squeeze);
 }
 
+constexpr Blend kMaskBlend{BlendFactor::One, BlendFactor::Zero};
+constexpr Blend kCutBlend{BlendFactor::DestinationAlpha, BlendFactor::Zero};
+
 /// The mask leaves its alpha in the target, and the photograph is then multiplied by that.
 RenderTarget cutOut(const RenderTarget& photo, std::string_view maskFile, Vec2 middle)
 {
     const auto mask = std::make_shared<Sprite>(maskFile);
     const Vec2 half = mask->size().extent() / 2.0F;
     mask->setPosition(half);
-    mask->setBlend({BlendFactor::One, BlendFactor::Zero});
+    mask->setBlend(kMaskBlend);
     mask->setSmooth(false);
     const auto content = upright(photo, half - middle);
-    content->setBlend({BlendFactor::DestinationAlpha, BlendFactor::Zero});
+    content->setBlend(kCutBlend);
 
     RenderTarget cut(mask->size());
     cut.draw(*mask);
@@ -40,6 +45,18 @@ RenderTarget cutOut(const RenderTarget& photo, std::string_view maskFile, Vec2 m
 }
 
 } // namespace
+
+// Drawn as quads rather than nodes, so that the nodes made later are numbered as they would be without it.
+NailCamera::NailCamera(const TexturePtr& anyMask)
+{
+    Renderer& renderer = engine().renderer;
+    const RenderTarget cut(anyMask->size());
+    const Rect area = Rect::of(anyMask->size());
+    renderer.beginTarget(*cut.texture());
+    renderer.draw({.texture = anyMask.get(), .area = area, .blend = kMaskBlend, .smooth = false});
+    renderer.draw({.texture = photo_.texture().get(), .area = area, .blend = kCutBlend});
+    renderer.end();
+}
 
 TexturePtr NailCamera::takeNailPicture(Layer& layer, std::string_view maskFile, Vec2 middle)
 {
