@@ -9,7 +9,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -263,6 +262,26 @@ private:
     std::vector<std::vector<bool>> inked_; ///< By row, then column.
 };
 
+/// The area of the grid's cells that have ink in them, each looked at only until its first.
+int inkedCellArea(const Bitmap& bitmap)
+{
+    constexpr int kCell = InkGrid::kCell;
+    int area = 0;
+    for (int top = 0; top < bitmap.height; top += kCell) {
+        const int bottom = std::min(top + kCell, bitmap.height);
+        for (int left = 0; left < bitmap.width; left += kCell) {
+            const int right = std::min(left + kCell, bitmap.width);
+            bool inked = false;
+            for (int y = top; !inked && y < bottom; ++y)
+                for (int x = left; !inked && x < right; ++x)
+                    inked = bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width + x].alpha > 0;
+            if (inked)
+                area += (right - left) * (bottom - top);
+        }
+    }
+    return area;
+}
+
 } // namespace
 
 std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
@@ -275,7 +294,8 @@ std::vector<Bitmap> mipmapsOf(const Bitmap& bitmap)
 
 // Row by row, each column's height of solid cells ending at that row; the widest box under each height is found
 // with a stack of rising heights, so a grid costs one look at each cell.
-PixelBox largestBox(int width, int height, const std::function<bool(int, int)>& solid)
+template <class Solid>
+PixelBox largestBox(int width, int height, const Solid& solid)
 {
     std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
     std::vector<Run> rising;
@@ -362,9 +382,16 @@ std::vector<PixelBox> inkBoxesOf(const Bitmap& bitmap)
     constexpr double kWorthAtMost = 0.75; ///< Of the picture's area.
     if (bitmap.opaque || bitmap.width < kSmallest || bitmap.height < kSmallest)
         return {};
+    const double worth = kWorthAtMost * bitmap.width * bitmap.height;
+    // Reach and joining cells only add to the area, so a picture inked nearly all over, as most are, is let go at a
+    // glance at each cell.
+    if (inkedCellArea(bitmap) > worth)
+        return {};
     InkGrid grid(bitmap);
+    if (grid.area() > worth)
+        return {};
     grid.coarsen(kMostBoxes);
-    if (grid.area() > kWorthAtMost * bitmap.width * bitmap.height)
+    if (grid.area() > worth)
         return {};
     return grid.boxes();
 }
