@@ -79,6 +79,31 @@ protected:
         return {renderer.read(nullptr), renderer.shadedScreens()};
     }
 
+    /// Upright, unfaded, unflipped and blended as it comes, at this place and scale.
+    static void resetPose(Sprite& sprite, Vec2 position, float scale)
+    {
+        sprite.setPosition(position);
+        sprite.setScale(scale);
+        sprite.setRotation(0);
+        sprite.setOpacity(255);
+        sprite.setFlippedX(false);
+        sprite.setFlippedY(false);
+        sprite.setBlend({});
+    }
+
+    /// Culling leaves the picture as it was, to within `most` in a channel, and shades at least `saved` screens less,
+    /// or the same where `saved` is none.
+    void expectCullingSaves(std::string_view pose, double saved, int most)
+    {
+        const auto [whole, wholeShaded] = drawnCulling(false);
+        const auto [culled, culledShaded] = drawnCulling(true);
+        EXPECT_LE(unlike(whole, culled), most) << pose;
+        if (saved > 0)
+            EXPECT_LE(culledShaded, wholeShaded - saved) << pose;
+        else
+            EXPECT_EQ(culledShaded, wholeShaded) << pose;
+    }
+
     /// The largest difference in any channel of any pixel.
     static int unlike(const Bitmap& a, const Bitmap& b)
     {
@@ -478,21 +503,9 @@ TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
         {"drawn from its smaller copies", [&] { front->setScale(0.5F); }, 0},
     };
     for (const auto& [pose, make, saved] : cases) {
-        front->setPosition({52.3F, 47.8F});
-        front->setScale(1.2F);
-        front->setRotation(0);
-        front->setOpacity(255);
-        front->setFlippedX(false);
-        front->setFlippedY(false);
-        front->setBlend({});
+        resetPose(*front, {52.3F, 47.8F}, 1.2F);
         make();
-        const auto [whole, wholeShaded] = drawnCulling(false);
-        const auto [culled, culledShaded] = drawnCulling(true);
-        EXPECT_LE(unlike(whole, culled), 1) << pose;
-        if (saved > 0)
-            EXPECT_LE(culledShaded, wholeShaded - saved) << pose;
-        else
-            EXPECT_EQ(culledShaded, wholeShaded) << pose;
+        expectCullingSaves(pose, saved, 1);
     }
 }
 
@@ -513,11 +526,7 @@ TEST_F(Pixels, WhatARegionOfAPictureShowsCoversWhereThatRegionIsSolid)
     region->setPosition({48.6F, 51.2F});
     region->setMidpoint({1, 0.5F});
     region->setPercent(50);
-
-    const auto [whole, wholeShaded] = drawnCulling(false);
-    const auto [culled, culledShaded] = drawnCulling(true);
-    EXPECT_LE(unlike(whole, culled), 1);
-    EXPECT_LE(culledShaded, wholeShaded - 0.03);
+    expectCullingSaves("the right half", 0.03, 1);
 }
 
 TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
@@ -555,21 +564,9 @@ TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
          0},
     };
     for (const auto& [pose, make, saved] : cases) {
-        front->setPosition({51.3F, 48.6F});
-        front->setScale(0.5F);
-        front->setRotation(0);
-        front->setOpacity(255);
-        front->setFlippedX(false);
-        front->setFlippedY(false);
-        front->setBlend({});
+        resetPose(*front, {51.3F, 48.6F}, 0.5F);
         make();
-        const auto [whole, wholeShaded] = drawnCulling(false);
-        const auto [inParts, partsShaded] = drawnCulling(true);
-        EXPECT_EQ(unlike(whole, inParts), 0) << pose;
-        if (saved > 0)
-            EXPECT_LE(partsShaded, wholeShaded - saved) << pose;
-        else
-            EXPECT_EQ(partsShaded, wholeShaded) << pose;
+        expectCullingSaves(pose, saved, 0);
     }
 }
 
