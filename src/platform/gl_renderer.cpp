@@ -187,6 +187,16 @@ bool isText(const Texture& texture)
     return texture.name().empty();
 }
 
+/// Along each side of a quad that is not empty, the pixels of the screen that a texel of its picture covers.
+Vec2 pixelsPerTexel(const Quad& quad, const Texture& texture, float pixelsPerUnit)
+{
+    const Vec2 unitsPerTexel =
+        Vec2{quad.area.width, quad.area.height} /
+        glm::abs(Vec2{quad.source.width, quad.source.height} * Vec2{texture.size().width, texture.size().height});
+    return Vec2{glm::length(Vec2{quad.transform[0]}), glm::length(Vec2{quad.transform[1]})} * unitsPerTexel *
+           pixelsPerUnit;
+}
+
 /// What a quad with no picture is drawn from: its tint.
 const Bitmap kWhitePixel{.width = 1,
                          .height = 1,
@@ -355,8 +365,7 @@ void GlRenderer::draw(const Quad& quad)
     if (quad.alpha <= 0 || quad.area.empty() || !hull(quad.transform, quad.area).meets(world_))
         return;
     GlTexture& texture = quad.texture ? static_cast<GlTexture&>(*quad.texture) : white_;
-    const float unitsPerTexel = quad.area.width / std::abs(quad.source.width * texture.size().width);
-    if (glm::length(Vec2{quad.transform[0]}) * unitsPerTexel * pixelsPerUnit_ < 0.4F)
+    if (pixelsPerTexel(quad, texture, pixelsPerUnit_).x < 0.4F)
         texture.wantMipmaps();
     if (!texture.upload())
         return;
@@ -407,12 +416,8 @@ bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
     const bool upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
     if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder || !upright)
         return false;
-    const Vec2 unitsPerTexel =
-        glm::abs(Vec2{quad.area.width, quad.area.height} /
-                 (Vec2{quad.source.width, quad.source.height} * Vec2{texture.size().width, texture.size().height}));
-    const Vec2 pixelsPerTexel = Vec2{glm::length(Vec2{quad.transform[0]}), glm::length(Vec2{quad.transform[1]})} *
-                                unitsPerTexel * pixelsPerUnit_;
-    return std::min(pixelsPerTexel.x, pixelsPerTexel.y) >= kSmallestInParts;
+    const Vec2 shown = pixelsPerTexel(quad, texture, pixelsPerUnit_);
+    return std::min(shown.x, shown.y) >= kSmallestInParts;
 }
 
 // Each edge is placed on its own, so that parts which meet have their shared corners in the very same places; and
