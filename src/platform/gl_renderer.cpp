@@ -284,29 +284,36 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 // A scene makes most of its pictures as it opens, and many are first shown later, in play, where sending a large one
 // to the GPU or setting a text would cost a frame. Pictures that are still being decoded are left to their first
 // drawing, so that the opening waits for no decoder.
+// A software GPU makes ready each kind of drawing at its first use: in some milliseconds, or some tens of them where
+// it has not drawn that kind before and kept it. Each picture is drawn into no pixel as it opens, the way it is
+// first drawn whole, so that showing it in play finds its kind ready.
 void GlRenderer::prepareMade()
 {
     prepareCopying();
     prepareTurning();
-    for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {}))
-        if (const std::shared_ptr<GlTexture> texture = made.lock(); texture && (texture->decoded() || isText(*texture)))
-            texture->upload();
+    std::vector<Piece> firstDrawings;
+    for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {})) {
+        const std::shared_ptr<GlTexture> texture = made.lock();
+        if (texture && (texture->decoded() || isText(*texture)) && texture->upload())
+            firstDrawings.push_back(screenFilling(*texture, texture->opaque() ? kOverwrite : Blend{}, true));
+    }
+    drawIntoNoPixel(std::move(firstDrawings));
 }
 
-// A software GPU takes a few frames' time over its first copy from the screen, which the first still picture would
-// otherwise make in play.
+// A software GPU takes a few frames' time over its first copy from the screen, and over the first drawing of the
+// copy, which the first still picture would otherwise make in play.
 void GlRenderer::prepareCopying()
 {
     if (std::exchange(copyPrepared_, true))
         return;
-    GlTexture first(Size{1, 1});
+    GlTexture first(frameSize());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     first.copyFrom({viewport_.x, viewport_.y, 1, 1});
+    drawIntoNoPixel({screenFilling(first, kOverwrite, false)});
 }
 
-// A software GPU makes ready each kind of drawing at its first use, in some milliseconds, and a popup's dimmer turns
-// the colours of all that lies under it at once: each kind of piece on the scene's first screen is drawn turned, into
-// no pixel, so that the first popup in play finds them ready.
+// A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first
+// screen is drawn turned, into no pixel, so that the first popup in play finds them ready.
 void GlRenderer::prepareTurning()
 {
     std::vector<Piece> turned;
@@ -314,12 +321,18 @@ void GlRenderer::prepareTurning()
         if (!piece.paints() || piece.kind.turned)
             continue;
         piece.kind.turned = true;
-        piece.kind.scissor = kNoPixel;
         turned.push_back(piece);
     }
+    drawIntoNoPixel(std::move(turned));
+}
+
+void GlRenderer::drawIntoNoPixel(std::vector<Piece> pieces)
+{
+    for (Piece& piece : pieces)
+        piece.kind.scissor = kNoPixel;
     const int drawCalls = drawCalls_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    batch(turned);
+    batch(pieces);
     submitAll();
     drawCalls_ = drawCalls;
 }
@@ -887,7 +900,12 @@ void GlRenderer::renderStill(std::vector<Piece> pieces)
 GlRenderer::Piece GlRenderer::stillPiece() const
 {
     // Texel for pixel, so that the copy is exact.
-    Piece piece{.kind = {.texture = still_.get(), .look = still_->look(), .blend = kOverwrite, .smooth = false},
+    return screenFilling(*still_, kOverwrite, false);
+}
+
+GlRenderer::Piece GlRenderer::screenFilling(GlTexture& texture, Blend blend, bool smooth)
+{
+    Piece piece{.kind = {.texture = &texture, .look = texture.look(), .blend = blend, .smooth = smooth},
                 .bounds = {-1, -1, 2, 2}};
     for (std::size_t i = 0; i < kCorners.size(); ++i)
         piece.corners[i] = {kCorners[i] * 2.0F - 1.0F, kCorners[i], {255, 255, 255, 255}, {}};

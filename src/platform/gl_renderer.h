@@ -197,6 +197,10 @@ private:
     Piece stillPiece() const;
     void prepareCopying();
     void prepareTurning();
+    /// Readies the GPU for drawing these pieces, by drawing them where no pixel is.
+    void drawIntoNoPixel(std::vector<Piece> pieces);
+    /// The whole texture over the whole screen.
+    static Piece screenFilling(GlTexture& texture, Blend blend, bool smooth);
     void batch(const std::vector<Piece>& pieces);
     void submitAll();
 
