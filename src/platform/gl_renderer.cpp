@@ -289,7 +289,7 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 // first drawn whole, so that showing it in play finds its kind ready.
 void GlRenderer::prepareMade()
 {
-    prepareCopying();
+    prepareOnce();
     prepareTurning();
     std::vector<Piece> firstDrawings;
     for (const std::weak_ptr<GlTexture>& made : std::exchange(made_, {})) {
@@ -300,16 +300,34 @@ void GlRenderer::prepareMade()
     drawIntoNoPixel(std::move(firstDrawings));
 }
 
-// A software GPU takes a few frames' time over its first copy from the screen, and over the first drawing of the
-// copy, which the first still picture would otherwise make in play.
-void GlRenderer::prepareCopying()
+// Once, the kinds that play brings whichever scene it is, in pictures of a few pixels that stand in for those of play:
+// a software GPU takes a few frames' time over its first copy from the screen, and over the first drawing of a copy,
+// which the first still picture would otherwise make. A picture made in play, or one whose smaller copies arrive in
+// play, is drawn from them, in a kind that the GPU tells apart by whether each side's length is a power of two.
+void GlRenderer::prepareOnce()
 {
-    if (std::exchange(copyPrepared_, true))
+    if (std::exchange(preparedOnce_, true))
         return;
-    GlTexture first(frameSize());
+    GlTexture copy(Size{3, 3});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    first.copyFrom({viewport_.x, viewport_.y, 1, 1});
-    drawIntoNoPixel({screenFilling(first, kOverwrite, false)});
+    copy.copyFrom({viewport_.x, viewport_.y, 1, 1});
+
+    std::vector<Piece> kinds{screenFilling(copy, kOverwrite, false)};
+    std::vector<std::unique_ptr<GlTexture>> standIns;
+    for (const int width : {3, 4}) {
+        for (const int height : {3, 4}) {
+            Bitmap opaque{.width = width,
+                          .height = height,
+                          .pixels = std::vector<Pixel>(static_cast<std::size_t>(width) * height, {0, 0, 0, 255}),
+                          .opaque = true};
+            const Size size{static_cast<float>(width), static_cast<float>(height)};
+            GlTexture& standIn = *standIns.emplace_back(std::make_unique<GlTexture>("", size, ready(opaque)));
+            standIn.upload();
+            for (const Blend blend : {Blend{}, kOverwrite})
+                kinds.push_back(screenFilling(standIn, blend, true));
+        }
+    }
+    drawIntoNoPixel(std::move(kinds));
 }
 
 // A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first

@@ -195,7 +195,7 @@ private:
     static double screensOf(const std::vector<Piece>& pieces);
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
-    void prepareCopying();
+    void prepareOnce();
     void prepareTurning();
     /// Readies the GPU for drawing these pieces, by drawing them where no pixel is.
     void drawIntoNoPixel(std::vector<Piece> pieces);
@@ -257,7 +257,7 @@ private:
     glm::vec3 stillClear_{};
     std::unordered_set<Piece, PieceHash> stillSet_;
     std::unique_ptr<GlTexture> still_;
-    bool copyPrepared_ = false;
+    bool preparedOnce_ = false;
     std::optional<EdgeRule> edgeRule_; ///< The screen's, learnt before its first picture.
     bool screenDrawn_ = false;
     bool redraw_ = true;
