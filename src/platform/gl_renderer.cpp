@@ -303,7 +303,8 @@ void GlRenderer::prepareMade()
 // Once, the kinds that play brings whichever scene it is, in pictures of a few pixels that stand in for those of play:
 // a software GPU takes a few frames' time over its first copy from the screen, and over the first drawing of a copy,
 // which the first still picture would otherwise make. A picture made in play, or one whose smaller copies arrive in
-// play, is drawn from them, in a kind that the GPU tells apart by whether each side's length is a power of two.
+// play, is drawn from them, in a kind that the GPU tells apart by whether each side's length is a power of two; and
+// so is a picture under a popup's dimmer, and one that a first clip marks or holds.
 void GlRenderer::prepareOnce()
 {
     if (std::exchange(preparedOnce_, true))
@@ -325,7 +326,15 @@ void GlRenderer::prepareOnce()
             standIn.upload();
             for (const Blend blend : {Blend{}, kOverwrite})
                 kinds.push_back(screenFilling(standIn, blend, true));
+            kinds.push_back(screenFilling(standIn, Blend{}, true));
+            kinds.back().kind.turned = true;
         }
+    }
+    const ClipState marking{.depth = 1, .marking = true, .serial = 1};
+    kinds.push_back({.kind = {.clip = marking}});
+    for (const auto& [clip, blend] : {std::pair{marking, kOverwrite}, {marking, Blend{}}, {ClipState{1}, Blend{}}}) {
+        kinds.push_back(screenFilling(*standIns.front(), blend, true));
+        kinds.back().kind.clip = clip;
     }
     drawIntoNoPixel(std::move(kinds));
 }
