@@ -282,11 +282,10 @@ std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> textu
 }
 
 // A scene makes most of its pictures as it opens, and many are first shown later, in play, where sending a large one
-// to the GPU or setting a text would cost a frame. Pictures that are still being decoded are left to their first
-// drawing, so that the opening waits for no decoder.
-// A software GPU makes ready each kind of drawing at its first use: in some milliseconds, or some tens of them where
-// it has not drawn that kind before and kept it. Each picture is drawn into no pixel as it opens, the way it is
-// first drawn whole, so that showing it in play finds its kind ready.
+// to the GPU or setting a text would cost a frame. So would the kind of drawing that it needs: a software GPU makes
+// ready each kind at its first use, in some milliseconds, or some tens of them where it has not drawn that kind
+// before and kept it. Each picture is sent, and drawn into no pixel the way it is first drawn whole. Pictures that are
+// still being decoded are left to their first drawing, so that the opening waits for no decoder.
 void GlRenderer::prepareMade()
 {
     prepareOnce();
