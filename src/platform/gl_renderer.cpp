@@ -653,8 +653,6 @@ void GlRenderer::end()
             pieces_.clear();
             return;
         }
-        glClearColor(clear_.r, clear_.g, clear_.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         std::vector<Piece> drawn = withStill();
         cullCovered(drawn);
         shadedScreens_ = screensOf(drawn);
@@ -786,6 +784,33 @@ void GlRenderer::submit(const Batch& batch)
     ++drawCalls_;
 }
 
+bool GlRenderer::paintsAll(const Piece& piece) const
+{
+    const std::optional<Rect> cover = coverOf(piece);
+    return cover && cover->contains({0, 0}) && cover->contains({viewport_.width, viewport_.height});
+}
+
+void GlRenderer::clearAround(const Rect& kept)
+{
+    glClearColor(clear_.r, clear_.g, clear_.b, 1);
+    if (kept.empty()) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    // Out to beyond any surface's edge.
+    constexpr float kFar = 1 << 15;
+    const Vec2 low = kept.low();
+    const Vec2 high = kept.high();
+    for (const Rect& strip : {Rect{0, 0, low.x, kFar}, Rect{high.x, 0, kFar, kFar}, Rect{low.x, 0, kept.width, low.y},
+                              Rect{low.x, high.y, kept.width, kFar}}) {
+        if (strip.empty())
+            continue;
+        useScissor(strip);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    useScissor({});
+}
+
 void GlRenderer::useScissor(const Rect& scissor)
 {
     (scissor.empty() ? glDisable : glEnable)(GL_SCISSOR_TEST);
@@ -850,12 +875,17 @@ std::vector<GlRenderer::Piece> GlRenderer::withStill()
         holds = true;
     }
     lastCandidates_ = std::move(candidates);
-    if (!holds)
+    if (!holds) {
+        clearAround(std::ranges::any_of(pieces_, [this](const Piece& piece) { return paintsAll(piece); }) ? viewport_
+                                                                                                          : Rect{});
         return pieces_;
+    }
 
     std::vector<Piece> drawn;
-    if (!renewed)
+    if (!renewed) {
+        clearAround(viewport_);
         drawn.push_back(stillPiece());
+    }
     for (std::size_t i = 0; i < pieces_.size(); ++i)
         if (!held[i])
             drawn.push_back(pieces_[i]);
@@ -915,6 +945,7 @@ void GlRenderer::renderStill(std::vector<Piece> pieces)
         still_ = std::make_unique<GlTexture>(frameSize());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    clearAround({});
     batch(pieces);
     submitAll();
     still_->copyFrom(viewport_);
@@ -1021,10 +1052,17 @@ std::optional<Rect> GlRenderer::coverOf(const Piece& piece) const
                                     : uprightWithin(at(first), at(Vec2{last.x, first.y}), at(Vec2{first.x, last.y}));
     if (!cover)
         return std::nullopt;
-    // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice.
+    // On the grid of the blocks that the GPU shades together, so that no block along a cut is shaded twice; the
+    // screen's own edges cut nothing.
     const Vec2 offset{viewport_.x, viewport_.y};
-    const Vec2 from = glm::ceil((cover->low() + offset) / kBlock) * kBlock - offset;
-    const Vec2 to = glm::floor((cover->high() + offset) / kBlock) * kBlock - offset;
+    Vec2 from = glm::ceil((cover->low() + offset) / kBlock) * kBlock - offset;
+    Vec2 to = glm::floor((cover->high() + offset) / kBlock) * kBlock - offset;
+    for (const int axis : {0, 1}) {
+        if (cover->low()[axis] <= 0)
+            from[axis] = 0;
+        if (cover->high()[axis] >= screen[axis])
+            to[axis] = screen[axis];
+    }
     if (from.x >= to.x || from.y >= to.y)
         return std::nullopt;
     cover = Rect::spanning(from, to);

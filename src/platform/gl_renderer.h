@@ -165,6 +165,10 @@ private:
 
     bool scissorRectangleClip(std::vector<Piece>::iterator clearing);
     void clearStencilOnlyAround(std::vector<Piece>::iterator clearing);
+    /// Whether the piece paints every pixel of the screen over whatever was there.
+    bool paintsAll(const Piece& piece) const;
+    /// Clears the surface around `kept`, the pixels that the picture paints over whatever they held; with none, all.
+    void clearAround(const Rect& kept);
     static void useScissor(const Rect& scissor);
     static std::optional<Rect> rectangleMarked(std::span<const Piece> marks);
     /// A point in device coordinates, in pixels of the framebuffer being drawn.
@@ -187,7 +191,8 @@ private:
     // The still picture: the pieces of the screen that are drawn the same way picture after picture, and that
     // nothing which changes lies under, drawn once into a texture of their own. A still background of several
     // layers then costs one screen's worth of pixels a picture.
-    /// The pieces of this picture to draw, the still picture among them where it serves.
+    /// The pieces of this picture to draw, the still picture among them where it serves, on a screen cleared where they
+    /// do not paint over it.
     std::vector<Piece> withStill();
     /// Which pieces could be drawn first, out of their turn, of those that `takes` wants.
     std::vector<bool> holdable(const std::function<bool(const Piece&)>& takes) const;
