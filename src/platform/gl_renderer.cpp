@@ -17,9 +17,10 @@ enum Attribute : GLuint { Position, Uv, Tint, Offset };
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 constexpr Blend kAdding{BlendFactor::One, BlendFactor::One};
-/// In screens: a still picture costs one a frame to draw, and one more each time that it is made again. A background
-/// with little still over it is worth one, since many small pieces cost more than their size to shade.
-constexpr double kWorthStill = 1.05;
+/// In screens: a still picture costs one a frame to draw, and one more each time that it is made again. Drawn texel
+/// for pixel, it costs a software GPU two thirds of what a background drawn smooth at another size does, so two
+/// thirds of a screen of that is worth one.
+constexpr double kWorthStill = 0.65;
 constexpr double kWorthRedrawing = 0.25;
 /// A still picture that holds is made larger only for what has stayed the same this many pictures: a puppy that
 /// pauses for a picture or two between moves would have it made again and again.

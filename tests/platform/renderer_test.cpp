@@ -538,7 +538,10 @@ TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
         for (int x = 0; x < 160; ++x)
             tee.pixels.push_back(y < 40 || (x >= 72 && x < 88) ? Pixel{150, 0, 60, 200} : kClear);
     addPicture("tee.png", tee);
-    layer.add<Sprite>("ramp.png")->setPosition({50, 50});
+    // Too small to be worth a still picture.
+    auto* ground = layer.add<Sprite>("ramp.png");
+    ground->setPosition({50, 50});
+    ground->setScale(0.6F);
     auto* front = layer.add<Sprite>("tee.png");
 
     const struct {
