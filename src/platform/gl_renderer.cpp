@@ -794,18 +794,16 @@ bool GlRenderer::paintsAll(const Piece& piece) const
 void GlRenderer::clearAround(const Rect& kept)
 {
     glClearColor(clear_.r, clear_.g, clear_.b, 1);
-    if (kept.empty()) {
+    // A GPU clears the whole surface without drawing, and a part of it by drawing over that part. A screen that starts
+    // at the surface's corner has at most a sliver beyond it, where the window is a pixel wider or taller than the
+    // screen's shape; one that is centred in a larger window, a margin.
+    if (kept.empty() || kept.low() != Vec2{}) {
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
     // Out to beyond any surface's edge.
     constexpr float kFar = 1 << 15;
-    const Vec2 low = kept.low();
-    const Vec2 high = kept.high();
-    for (const Rect& strip : {Rect{0, 0, low.x, kFar}, Rect{high.x, 0, kFar, kFar}, Rect{low.x, 0, kept.width, low.y},
-                              Rect{low.x, high.y, kept.width, kFar}}) {
-        if (strip.empty())
-            continue;
+    for (const Rect& strip : {Rect{kept.width, 0, kFar, kFar}, Rect{0, kept.height, kept.width, kFar}}) {
         useScissor(strip);
         glClear(GL_COLOR_BUFFER_BIT);
     }

@@ -701,20 +701,23 @@ TEST_F(Pixels, AroundAScreenThatAPictureFillsTheSurfaceIsCleared)
     addRampAndCard();
     layer.add<Sprite>("ramp.png")->setPosition({50, 50});
     auto* card = layer.add<Sprite>("card.png");
-    box.engine.draw();
-    const Rect screen{30, 10, 50, 80};
-    renderer.setViewport(screen);
-    // The ramp becomes a still picture once it has stayed the same for two frames.
-    for (int frame = 0; frame < 4; ++frame) {
-        card->setPosition({40 + static_cast<float>(frame), 50});
+    // In the surface's corner, and within it.
+    for (const Rect& screen : {Rect{0, 0, 70, 80}, Rect{30, 10, 50, 80}}) {
+        renderer.setViewport({0, 0, 100, 100});
         box.engine.draw();
-        std::vector<Pixel> surface(100 * 100);
-        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const bool inside = screen.contains({x + 0.5F, y + 0.5F});
-                const Pixel pixel = surface[y * 100 + x];
-                ASSERT_EQ(inside, !alike(pixel, kDark)) << "frame " << frame << " at " << x << " " << y;
+        renderer.setViewport(screen);
+        // The ramp becomes a still picture once it has stayed the same for two frames.
+        for (int frame = 0; frame < 4; ++frame) {
+            card->setPosition({40 + static_cast<float>(frame), 50});
+            box.engine.draw();
+            std::vector<Pixel> surface(100 * 100);
+            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 100; ++x) {
+                    const bool inside = screen.contains({x + 0.5F, y + 0.5F});
+                    ASSERT_EQ(inside, !alike(surface[y * 100 + x], kDark))
+                        << screen.x << " frame " << frame << " at " << x << " " << y;
+                }
             }
         }
     }
