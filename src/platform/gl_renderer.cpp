@@ -527,12 +527,13 @@ void GlRenderer::endClipped()
     const auto start = std::find_if(pieces_.rbegin(), pieces_.rend(), [&](const Piece& piece) {
         return !piece.kind.texture && piece.kind.clip.depth == clip_.depth;
     });
-    if (start != pieces_.rend() && !scissorRectangleClip(std::prev(start.base())))
+    if (start != pieces_.rend() && !scissorRectangleClip(std::prev(start.base())) && clip_.depth > 1)
         clearStencilOnlyAround(std::prev(start.base()));
     clip_ = {.depth = clip_.depth - 1, .serial = clip_.serial};
 }
 
-// Clearing one bit of the stencil takes a drawing over all that is cleared: only where the clip marks and draws.
+// Clearing one bit of the stencil, as a nested clip does, takes a drawing over all that is cleared: only where the
+// clip marks and draws.
 void GlRenderer::clearStencilOnlyAround(std::vector<Piece>::iterator clearing)
 {
     Rect drawn;
@@ -772,6 +773,10 @@ void GlRenderer::submit(const Batch& batch)
     applyClip(batch.clip);
     useScissor(batch.scissor);
     if (!batch.texture) {
+        // Every clip sets its own bit before it reads it, so the outermost can clear them all, as a GPU does without
+        // drawing a pixel.
+        if (batch.clip.depth == 1)
+            glStencilMask(0xff);
         glClearStencil(batch.clip.inverted ? 0xff : 0);
         glClear(GL_STENCIL_BUFFER_BIT);
         return;
