@@ -864,9 +864,24 @@ std::vector<GlRenderer::Piece> GlRenderer::withStill()
     std::vector<bool> held = holdable([this](const Piece& piece) { return stillSet_.contains(piece); });
     bool holds = still_ && still_->size() == frameSize() && stillClear_ == clear_ && chosen(held) == stillPieces_;
 
-    // What was drawn the same in the last picture is worth a still picture once it has stayed so for two.
-    const std::unordered_set<Piece, PieceHash> last(lastScreen_.pieces.begin(), lastScreen_.pieces.end());
-    const std::vector<bool> steady = holdable([&](const Piece& piece) { return last.contains(piece); });
+    std::unordered_map<Piece, int, PieceHash> since;
+    for (const Piece& piece : pieces_) {
+        const auto before = sameSince_.find(piece);
+        since.emplace(piece, before == sameSince_.end() ? screensBegun_ : before->second);
+    }
+    sameSince_ = std::move(since);
+    const auto sameSince = [this](int screen) {
+        return holdable([&](const Piece& piece) { return sameSince_.at(piece) <= screen; });
+    };
+    // What was drawn the same in the last picture is worth a still picture once it has stayed so for two. One that
+    // breaks, as when an animation in it moves on, is made again of what has stayed the same since it was made,
+    // where that is worth it, and takes in the rest only as it grows.
+    std::vector<bool> steady = sameSince(screensBegun_ - 1);
+    if (still_ && !holds) {
+        std::vector<bool> lasting = sameSince(stillMadeAt_);
+        if (screensOf(chosen(lasting)) >= kWorthStill)
+            steady = std::move(lasting);
+    }
     std::vector<Piece> candidates = chosen(steady);
     const bool sameAgain = candidates == lastCandidates_ && clear_ == lastScreen_.clear;
     steadyFor_ = sameAgain ? steadyFor_ + 1 : 0;
@@ -953,6 +968,7 @@ void GlRenderer::renderStill(std::vector<Piece> pieces)
     batch(pieces);
     submitAll();
     still_->copyFrom(viewport_);
+    stillMadeAt_ = screensBegun_;
     stillSet_ = {pieces.begin(), pieces.end()};
     stillClear_ = clear_;
     stillPieces_ = std::move(pieces);

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace bw {
@@ -258,6 +259,8 @@ private:
     Screen lastScreen_;
     std::vector<Piece> lastCandidates_;
     int steadyFor_ = 0; ///< Pictures that the candidates have been the same for, after the first.
+    std::unordered_map<Piece, int, PieceHash> sameSince_; ///< The screen from which each piece has been the same.
+    int stillMadeAt_ = 0;
     std::vector<Piece> stillPieces_;
     glm::vec3 stillClear_{};
     std::unordered_set<Piece, PieceHash> stillSet_;

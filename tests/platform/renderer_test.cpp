@@ -420,20 +420,24 @@ TEST_F(Pixels, WhatStaysTheSameIsDrawnOnceIntoAStillPictureUntilItChanges)
     Sprite* flag = addFlag(layer);
     const std::shared_ptr<Drawing> mover = rectangle({0, 0, 10, 10});
     layer.addChild(mover);
-    const auto frames = [&](std::array<Pixel, 4> expected) {
-        for (int frame = 0; frame < 4; ++frame) {
-            mover->setPosition({80 + static_cast<float>(frame), 0});
+    const auto frames = [&](std::array<Pixel, 4> expected, int count = 4) {
+        for (int frame = 0; frame < count; ++frame) {
+            mover->setPosition({80 + static_cast<float>(frame % 4), 0});
             expectQuarters(expected);
         }
     };
     frames({kRed, kGreen, kBlue, kGreen});
     EXPECT_EQ(renderer.drawCalls(), 2) << "the still picture, then the rectangle that moves";
 
+    // Made again of what stayed the same, such as a background under an animation that moves on now and then; what
+    // changed goes in once it has stayed the same for long.
     flag->setFlippedX(true);
     flag->setFlippedY(true);
     expectQuarters({kGreen, kBlue, kGreen, kRed});
     EXPECT_EQ(renderer.drawCalls(), 3);
     frames({kGreen, kBlue, kGreen, kRed});
+    EXPECT_EQ(renderer.drawCalls(), 3) << "the still picture of the ground, then the flag and the rectangle";
+    frames({kGreen, kBlue, kGreen, kRed}, 32);
     EXPECT_EQ(renderer.drawCalls(), 2);
 
     // Moving beneath the flag, it keeps the flag out of the still picture, which would show it on top.
