@@ -260,7 +260,7 @@ private:
     std::vector<Piece> lastCandidates_;
     int steadyFor_ = 0; ///< Pictures that the candidates have been the same for, after the first.
     std::unordered_map<Piece, int, PieceHash> sameSince_; ///< The screen from which each piece has been the same.
-    int stillMadeAt_ = 0;
+    int stillMadeAt_ = 0;                                 ///< The screen that the still picture was made in.
     std::vector<Piece> stillPieces_;
     glm::vec3 stillClear_{};
     std::unordered_set<Piece, PieceHash> stillSet_;
