@@ -774,11 +774,13 @@ void GlRenderer::submit(const Batch& batch)
     useScissor(batch.scissor);
     if (!batch.texture) {
         // Every clip sets its own bit before it reads it, so the outermost can clear them all, as a GPU does without
-        // drawing a pixel.
+        // drawing a pixel. What is drawn after it is drawn with the clip's own bit to write, as a GPU compiles the
+        // drawing afresh for another.
         if (batch.clip.depth == 1)
             glStencilMask(0xff);
         glClearStencil(batch.clip.inverted ? 0xff : 0);
         glClear(GL_STENCIL_BUFFER_BIT);
+        applyClip(batch.clip);
         return;
     }
     if (batch.turned)
