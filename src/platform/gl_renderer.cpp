@@ -17,6 +17,7 @@ enum Attribute : GLuint { Position, Uv, Tint, Offset };
 constexpr int kStencilBits = 8;
 constexpr Blend kOverwrite{BlendFactor::One, BlendFactor::Zero};
 constexpr Blend kAdding{BlendFactor::One, BlendFactor::One};
+constexpr Blend kEmptying{BlendFactor::Zero, BlendFactor::Zero};
 /// In screens: a still picture costs one a frame to draw, and one more each time that it is made again. Drawn texel
 /// for pixel, it costs a software GPU two thirds of what a background drawn smooth at another size does, so two
 /// thirds of a screen of that is worth one.
@@ -269,6 +270,15 @@ TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, 
     return remember(std::make_shared<GlTexture>("", size, std::make_shared<LazyBitmap>(draw)));
 }
 
+TexturePtr GlRenderer::makeTarget(Size size)
+{
+    auto target = std::make_shared<GlTexture>(size);
+    if (targetsMade_.size() >= kFewMade)
+        std::erase_if(targetsMade_, [](const std::weak_ptr<GlTexture>& made) { return made.expired(); });
+    targetsMade_.emplace_back(target);
+    return target;
+}
+
 std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> texture)
 {
     if (!decodingAhead_)
@@ -297,14 +307,14 @@ void GlRenderer::prepareMade()
         if (texture && (texture->decoded() || isText(*texture)) && texture->upload())
             firstDrawings.push_back(screenFilling(*texture, texture->opaque() ? kOverwrite : Blend{}, true));
     }
-    drawIntoNoPixel(std::move(firstDrawings));
+    const auto kept = [](const std::weak_ptr<GlTexture>& target) { return !target.expired(); };
+    if (std::ranges::any_of(std::exchange(targetsMade_, {}), kept))
+        prepareTargets(firstDrawings);
+    drawIntoNoPixel(std::move(firstDrawings), 0);
 }
 
-// Once, the kinds that play brings whichever scene it is, in pictures of a few pixels that stand in for those of play:
-// a software GPU takes a few frames' time over its first copy from the screen, and over the first drawing of a copy,
-// which the first still picture would otherwise make. A picture made in play, or one whose smaller copies arrive in
-// play, is drawn from them, in a kind that the GPU tells apart by whether each side's length is a power of two; and
-// so is a picture under a popup's dimmer, and one that a first clip marks or holds.
+// Once, the kinds that play brings whichever scene it is: a software GPU takes a few frames' time over its first copy
+// from the screen, and over the first drawing of a copy, which the first still picture would otherwise make.
 void GlRenderer::prepareOnce()
 {
     if (std::exchange(preparedOnce_, true))
@@ -313,8 +323,18 @@ void GlRenderer::prepareOnce()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     copy.copyFrom({viewport_.x, viewport_.y, 1, 1});
 
-    std::vector<Piece> kinds{screenFilling(copy, kOverwrite, false)};
-    std::vector<std::unique_ptr<GlTexture>> standIns;
+    StandIns standIns = standInKinds();
+    standIns.kinds.insert(standIns.kinds.begin(), screenFilling(copy, kOverwrite, false));
+    drawIntoNoPixel(std::move(standIns.kinds), 0);
+}
+
+// A picture made in play, or one whose smaller copies arrive in play, is drawn from them, in a kind that the GPU tells
+// apart by whether each side's length is a power of two; and so is a picture under a popup's dimmer, and one that a
+// first clip marks or holds.
+GlRenderer::StandIns GlRenderer::standInKinds()
+{
+    StandIns standIns;
+    std::vector<Piece>& kinds = standIns.kinds;
     for (const int width : {3, 4}) {
         for (const int height : {3, 4}) {
             Bitmap opaque{.width = width,
@@ -322,7 +342,7 @@ void GlRenderer::prepareOnce()
                           .pixels = std::vector<Pixel>(static_cast<std::size_t>(width) * height, {0, 0, 0, 255}),
                           .opaque = true};
             const Size size{static_cast<float>(width), static_cast<float>(height)};
-            GlTexture& standIn = *standIns.emplace_back(std::make_unique<GlTexture>("", size, ready(opaque)));
+            GlTexture& standIn = *standIns.textures.emplace_back(std::make_unique<GlTexture>("", size, ready(opaque)));
             standIn.upload();
             for (const Blend blend : {Blend{}, kOverwrite})
                 kinds.push_back(screenFilling(standIn, blend, true));
@@ -333,10 +353,26 @@ void GlRenderer::prepareOnce()
     const ClipState marking{.depth = 1, .marking = true, .serial = 1};
     kinds.push_back({.kind = {.clip = marking}});
     for (const auto& [clip, blend] : {std::pair{marking, kOverwrite}, {marking, Blend{}}, {ClipState{1}, Blend{}}}) {
-        kinds.push_back(screenFilling(*standIns.front(), blend, true));
+        kinds.push_back(screenFilling(*standIns.textures.front(), blend, true));
         kinds.back().kind.clip = clip;
     }
-    drawIntoNoPixel(std::move(kinds));
+    // A quad of no picture is drawn from a white pixel: a clip's shape, and what empties a target.
+    white_.upload();
+    for (const auto& [clip, blend] : {std::pair{marking, kOverwrite}, {ClipState{}, kEmptying}}) {
+        kinds.push_back(screenFilling(white_, blend, true));
+        kinds.back().kind.clip = clip;
+    }
+    return standIns;
+}
+
+// The GPU makes each kind of drawing ready afresh for the kind of pixels that it draws into: a scene that keeps
+// pictures to draw into, as a camera does, would otherwise wait at its first photograph for every kind in it.
+void GlRenderer::prepareTargets(std::vector<Piece> pieces)
+{
+    const GlTexture target(Size{3, 3});
+    StandIns standIns = standInKinds();
+    pieces.insert(pieces.end(), standIns.kinds.begin(), standIns.kinds.end());
+    drawIntoNoPixel(std::move(pieces), target.framebuffer());
 }
 
 // A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first
@@ -350,15 +386,15 @@ void GlRenderer::prepareTurning()
         piece.kind.turned = true;
         turned.push_back(piece);
     }
-    drawIntoNoPixel(std::move(turned));
+    drawIntoNoPixel(std::move(turned), 0);
 }
 
-void GlRenderer::drawIntoNoPixel(std::vector<Piece> pieces)
+void GlRenderer::drawIntoNoPixel(std::vector<Piece> pieces, GLuint framebuffer)
 {
     for (Piece& piece : pieces)
         piece.kind.scissor = kNoPixel;
     const int drawCalls = drawCalls_;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     batch(pieces);
     submitAll();
     drawCalls_ = drawCalls;

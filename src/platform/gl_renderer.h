@@ -55,7 +55,7 @@ public:
     Size frameSize() const override { return {viewport_.width, viewport_.height}; }
     TexturePtr makeImage(const AssetFile& png, Size size) override;
     TexturePtr makeText(const AssetFile& font, const std::string& text, const TextStyle& style) override;
-    TexturePtr makeTarget(Size size) override { return std::make_shared<GlTexture>(size); }
+    TexturePtr makeTarget(Size size) override;
     void beginScreen(Size design) override;
     void beginTarget(Texture& target) override;
     void draw(const Quad& quad) override;
@@ -202,9 +202,17 @@ private:
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
     void prepareOnce();
+    /// Pictures of a few pixels that stand in for those of play, and the kinds of drawing them that play brings.
+    struct StandIns {
+        std::vector<std::unique_ptr<GlTexture>> textures;
+        std::vector<Piece> kinds;
+    };
+    StandIns standInKinds();
     void prepareTurning();
-    /// Readies the GPU for drawing these pieces, by drawing them where no pixel is.
-    void drawIntoNoPixel(std::vector<Piece> pieces);
+    /// For drawing into targets, the pieces and the kinds that play brings.
+    void prepareTargets(std::vector<Piece> pieces);
+    /// Readies the GPU for drawing these pieces into a framebuffer, by drawing them where no pixel is.
+    void drawIntoNoPixel(std::vector<Piece> pieces, GLuint framebuffer);
     /// The whole texture over the whole screen.
     static Piece screenFilling(GlTexture& texture, Blend blend, bool smooth);
     void batch(const std::vector<Piece>& pieces);
@@ -270,7 +278,8 @@ private:
     bool screenDrawn_ = false;
     bool redraw_ = true;
 
-    std::vector<std::weak_ptr<GlTexture>> made_; ///< Pictures and texts since the last scene opened.
+    std::vector<std::weak_ptr<GlTexture>> made_;        ///< Pictures and texts since the last scene opened.
+    std::vector<std::weak_ptr<GlTexture>> targetsMade_; ///< Since the last scene opened.
     static constexpr std::size_t kFewMade = 256;
     std::size_t forgetGoneAt_ = kFewMade;
     std::array<Worker, 3> decoders_;
