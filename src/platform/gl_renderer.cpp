@@ -352,7 +352,9 @@ GlRenderer::StandIns GlRenderer::standInKinds()
     }
     const ClipState marking{.depth = 1, .marking = true, .serial = 1};
     kinds.push_back({.kind = {.clip = marking}});
-    for (const auto& [clip, blend] : {std::pair{marking, kOverwrite}, {marking, Blend{}}, {ClipState{1}, Blend{}}}) {
+    const ClipState held{.depth = 1};
+    for (const auto& [clip, blend] :
+         {std::pair{marking, kOverwrite}, {marking, Blend{}}, {held, Blend{}}, {held, kOverwrite}}) {
         kinds.push_back(screenFilling(*standIns.textures.front(), blend, true));
         kinds.back().kind.clip = clip;
     }
@@ -376,7 +378,8 @@ void GlRenderer::prepareTargets(std::vector<Piece> pieces)
 }
 
 // A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first
-// screen is drawn turned, into no pixel, so that the first popup in play finds them ready.
+// screen is drawn turned, into no pixel, so that the first popup in play finds them ready. An opaque picture is
+// readied laid over what is under it too, as it is drawn where it is less than opaque.
 void GlRenderer::prepareTurning()
 {
     std::vector<Piece> turned;
@@ -385,6 +388,10 @@ void GlRenderer::prepareTurning()
             continue;
         piece.kind.turned = true;
         turned.push_back(piece);
+        if (piece.kind.blend == kOverwrite) {
+            piece.kind.blend = Blend{};
+            turned.push_back(piece);
+        }
     }
     drawIntoNoPixel(std::move(turned), 0);
 }
