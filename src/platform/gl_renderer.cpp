@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <numeric>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -115,6 +116,45 @@ Rect remap(const Rect& inner, const Rect& outer, const Rect& onto)
     const Vec2 factor = (onto.high() - onto.low()) / (outer.high() - outer.low());
     return Rect::spanning(onto.low() + (inner.low() - outer.low()) * factor,
                           onto.low() + (inner.high() - outer.low()) * factor);
+}
+
+/// The pixels of some boxes on whole pixels, in boxes that do not overlap: the boxes' runs across each band between
+/// their edges, joined where they meet, and a band's joined to the one below where they are alike.
+std::vector<Rect> apart(const std::vector<Rect>& boxes)
+{
+    std::vector<float> edges;
+    for (const Rect& box : boxes)
+        edges.insert(edges.end(), {box.y, box.high().y});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    using Run = std::pair<float, float>;
+    std::vector<Rect> parts;
+    std::vector<Run> below;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const float bottom = edges[band];
+        const float top = edges[band + 1];
+        std::vector<Run> runs;
+        for (const Rect& box : boxes)
+            if (box.y <= bottom && box.high().y >= top)
+                runs.emplace_back(box.x, box.high().x);
+        std::ranges::sort(runs);
+        std::vector<Run> joined;
+        for (const Run& run : runs) {
+            if (!joined.empty() && run.first <= joined.back().second)
+                joined.back().second = std::max(joined.back().second, run.second);
+            else
+                joined.push_back(run);
+        }
+        if (!joined.empty() && joined == below) {
+            for (auto part = parts.end() - static_cast<std::ptrdiff_t>(joined.size()); part != parts.end(); ++part)
+                part->height = top - part->y;
+            continue;
+        }
+        for (const auto& [left, right] : joined)
+            parts.push_back({left, bottom, right - left, top - bottom});
+        below = std::move(joined);
+    }
+    return parts;
 }
 
 Rect unflipped(const Rect& rect)
@@ -466,7 +506,13 @@ void GlRenderer::draw(const Quad& quad)
     const Rect area = remap(inked, quad.source, quad.area);
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
     if (drawsInParts(quad, texture)) {
-        addInkParts({&texture, texture.look(), quad.blend, quad.smooth, clip_}, quad, inked, {area, source});
+        const Batch kind{&texture, texture.look(), quad.blend, quad.smooth, clip_};
+        if (quad.transform[0].y == 0 && quad.transform[1].x == 0) {
+            addInkParts(kind, quad, inked, {area, source});
+        } else {
+            addQuad(kind, quad, area, source);
+            showThroughInkWindows();
+        }
         return;
     }
     const bool hidesWhatIsBehind = texture.opaque() && quad.alpha >= 1 && quad.blend == Blend{};
@@ -476,6 +522,63 @@ void GlRenderer::draw(const Quad& quad)
     addQuad({&texture, texture.look(), hidesWhatIsBehind ? kOverwrite : quad.blend, quad.smooth, clip_}, quad, area,
             source);
     pieces_.back().fillsScreen = fillsScreen;
+}
+
+// Where a part's side runs along a turned picture's, it is a piece of a slanted edge whose ends the rasteriser rounds
+// apart from the whole's, and a pixel whose middle lies on the edge could go the other way. So the picture is drawn
+// whole, the same two triangles, but only through upright windows about its parts of ink: what it draws there is what
+// it would draw, and what it leaves out it would leave clear. The windows do not overlap, so that no pixel is drawn
+// twice, and lie on the GPU's blocks, so that none is shaded twice.
+void GlRenderer::showThroughInkWindows()
+{
+    const Piece whole = pieces_.back();
+    const GlTexture& texture = *whole.kind.texture;
+    const Vertex& origin = whole.corners[0];
+    const Vertex& across = whole.corners[1];
+    const Vertex& up = whole.corners[5];
+    // A point of the texture, in texture coordinates, as it is drawn, in pixels of the framebuffer.
+    const auto at = [&](Vec2 uv) {
+        const Vec2 along = (uv - origin.uv) / Vec2{across.uv.x - origin.uv.x, up.uv.y - origin.uv.y};
+        return inPixels(origin.position + along.x * (across.position - origin.position) +
+                        along.y * (up.position - origin.position));
+    };
+    const Rect& ink = texture.ink();
+    std::vector<Rect> boxes;
+    for (const InkPart& part : texture.inkParts()) {
+        const Vec2 low{(part.left - ink.x) / ink.width, (ink.high().y - part.top) / ink.height};
+        const Vec2 high{(part.right - ink.x) / ink.width, (ink.high().y - part.bottom) / ink.height};
+        Vec2 least{std::numeric_limits<float>::max()};
+        Vec2 most{std::numeric_limits<float>::lowest()};
+        for (const Vec2 corner : {low, high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+            least = glm::min(least, at(corner));
+            most = glm::max(most, at(corner));
+        }
+        // Out to whole blocks, with a pixel to spare for the rounding of the edges.
+        const Rect box =
+            Rect::spanning(glm::floor((least - 1.0F) / kBlock) * kBlock, glm::ceil((most + 1.0F) / kBlock) * kBlock)
+                .overlap(pixels_);
+        if (!box.empty())
+            boxes.push_back(box);
+    }
+    const std::vector<Rect> windows = apart(boxes);
+    const Vec2 side = (across.position - origin.position) / 2.0F * Vec2{pixels_.width, pixels_.height};
+    const Vec2 otherSide = (up.position - origin.position) / 2.0F * Vec2{pixels_.width, pixels_.height};
+    const float drawn = std::abs(side.x * otherSide.y - side.y * otherSide.x);
+    constexpr std::size_t kMostWindows = 8;
+    constexpr float kWorthWindows = 0.9F; ///< Of what the whole draws: each window costs a call of its own.
+    const float windowed = std::accumulate(windows.begin(), windows.end(), 0.0F, [](float sum, const Rect& window) {
+        return sum + window.width * window.height;
+    });
+    if (windows.size() > kMostWindows || windowed > kWorthWindows * drawn)
+        return;
+    pieces_.pop_back();
+    for (const Rect& window : windows) {
+        Piece& piece = pieces_.emplace_back(whole);
+        piece.kind.scissor = window;
+        const Vec2 low = (window.low() - pixels_.low()) / Vec2{pixels_.width, pixels_.height} * 2.0F - 1.0F;
+        const Vec2 high = (window.high() - pixels_.low()) / Vec2{pixels_.width, pixels_.height} * 2.0F - 1.0F;
+        piece.bounds = whole.bounds.overlap(Rect::spanning(low, high));
+    }
 }
 
 void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, const Rect& source)
@@ -488,16 +591,15 @@ void GlRenderer::addQuad(const Batch& kind, const Quad& quad, const Rect& area, 
 }
 
 // A picture shown smaller draws from its smaller copies, whose pixels each stand for many: the parts hold all that
-// they can colour only down to a quarter of the picture's size. A turned one is drawn whole: where a part's side runs
-// along the picture's, it is a piece of a slanted edge whose ends the rasteriser rounds apart from the whole's, and a
-// pixel whose middle lies on the edge could go the other way.
+// they can colour only down to a quarter of the picture's size. A turned one is drawn whole, through windows that the
+// scissor cuts, which a clip to a rectangle would take the place of.
 bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
 {
     constexpr float kSmallestInParts = 0.25F;
     const bool keepsWhatIsUnder =
         quad.blend.destination == BlendFactor::One || quad.blend.destination == BlendFactor::OneMinusSourceAlpha;
     const bool upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
-    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder || !upright)
+    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder || (!upright && clip_.depth > 0))
         return false;
     const Vec2 shown = pixelsPerTexel(quad, texture, pixelsPerUnit_);
     return std::min(shown.x, shown.y) >= kSmallestInParts;

@@ -153,6 +153,8 @@ private:
     bool drawsInParts(const Quad& quad, const GlTexture& texture) const;
     /// `whole` is where the whole of the ink lands, and what it reads of the texture.
     void addInkParts(const Batch& kind, const Quad& quad, const Rect& inked, std::pair<Rect, Rect> whole);
+    /// Has the turned piece last added, whose picture's ink lies in parts apart, drawn only where it can colour.
+    void showThroughInkWindows();
     void addPiece(const Batch& kind, const Quad& quad, const Corners& corners);
     void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
