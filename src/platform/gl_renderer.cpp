@@ -553,10 +553,11 @@ void GlRenderer::showThroughInkWindows()
             least = glm::min(least, at(corner));
             most = glm::max(most, at(corner));
         }
-        // Out to whole blocks, with a pixel to spare for the rounding of the edges.
+        // The pixels whose middles it holds, and any that its edges pass close by, out to whole blocks.
+        const Vec2 first = glm::ceil(least - 0.5F - kSnapping);
+        const Vec2 end = glm::floor(most - 0.5F + kSnapping) + 1.0F;
         const Rect box =
-            Rect::spanning(glm::floor((least - 1.0F) / kBlock) * kBlock, glm::ceil((most + 1.0F) / kBlock) * kBlock)
-                .overlap(pixels_);
+            Rect::spanning(glm::floor(first / kBlock) * kBlock, glm::ceil(end / kBlock) * kBlock).overlap(pixels_);
         if (!box.empty())
             boxes.push_back(box);
     }
