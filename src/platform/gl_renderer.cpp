@@ -354,7 +354,8 @@ void GlRenderer::prepareMade()
 }
 
 // Once, the kinds that play brings whichever scene it is: a software GPU takes a few frames' time over its first copy
-// from the screen, and over the first drawing of a copy, which the first still picture would otherwise make.
+// from the screen, over the first drawing of a copy, and over the first clearing of a part of the surface, which the
+// first still picture would otherwise make.
 void GlRenderer::prepareOnce()
 {
     if (std::exchange(preparedOnce_, true))
@@ -362,6 +363,10 @@ void GlRenderer::prepareOnce()
     GlTexture copy(Size{3, 3});
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     copy.copyFrom({viewport_.x, viewport_.y, 1, 1});
+    // Under a still picture only the strips beyond a screen in the surface's corner are cleared, which the GPU does by
+    // drawing over them. They hold the colour of what is cleared already.
+    if (viewport_.low() == Vec2{})
+        clearAround(viewport_);
 
     StandIns standIns = standInKinds();
     standIns.kinds.insert(standIns.kinds.begin(), screenFilling(copy, kOverwrite, false));
