@@ -162,11 +162,16 @@ Rect unflipped(const Rect& rect)
     return hull(Transform{1}, rect);
 }
 
+/// Whether what it transforms keeps its sides upright: scaled or flipped, but not turned.
+bool keepsUpright(const Transform& transform)
+{
+    return transform[0].y == 0 && transform[1].x == 0;
+}
+
 bool coversAll(const Transform& transform, const Rect& area, const Rect& world)
 {
     const Rect box = hull(transform, area);
-    const bool upright = transform[0].y == 0 && transform[1].x == 0;
-    return upright && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
+    return keepsUpright(transform) && box.contains(world.low() + 0.01F) && box.contains(world.high() - 0.01F);
 }
 
 /// Nearer than this to a pixel's middle, an edge counts as on it. Between that and `kNotNear`, a rasteriser that rounds
@@ -512,7 +517,7 @@ void GlRenderer::draw(const Quad& quad)
     const Rect source = remap(inked, texture.ink(), Rect::spanning({0, 1}, {1, 0}));
     if (drawsInParts(quad, texture)) {
         const Batch kind{&texture, texture.look(), quad.blend, quad.smooth, clip_};
-        if (quad.transform[0].y == 0 && quad.transform[1].x == 0) {
+        if (keepsUpright(quad.transform)) {
             addInkParts(kind, quad, inked, {area, source});
         } else {
             addQuad(kind, quad, area, source);
@@ -577,13 +582,14 @@ void GlRenderer::showThroughInkWindows()
     });
     if (windows.size() > kMostWindows || windowed > kWorthWindows * drawn)
         return;
+    const auto inDevice = [this](Vec2 pixel) {
+        return (pixel - pixels_.low()) / Vec2{pixels_.width, pixels_.height} * 2.0F - 1.0F;
+    };
     pieces_.pop_back();
     for (const Rect& window : windows) {
         Piece& piece = pieces_.emplace_back(whole);
         piece.kind.scissor = window;
-        const Vec2 low = (window.low() - pixels_.low()) / Vec2{pixels_.width, pixels_.height} * 2.0F - 1.0F;
-        const Vec2 high = (window.high() - pixels_.low()) / Vec2{pixels_.width, pixels_.height} * 2.0F - 1.0F;
-        piece.bounds = whole.bounds.overlap(Rect::spanning(low, high));
+        piece.bounds = whole.bounds.overlap(Rect::spanning(inDevice(window.low()), inDevice(window.high())));
     }
 }
 
@@ -604,8 +610,8 @@ bool GlRenderer::drawsInParts(const Quad& quad, const GlTexture& texture) const
     constexpr float kSmallestInParts = 0.25F;
     const bool keepsWhatIsUnder =
         quad.blend.destination == BlendFactor::One || quad.blend.destination == BlendFactor::OneMinusSourceAlpha;
-    const bool upright = quad.transform[0].y == 0 && quad.transform[1].x == 0;
-    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder || (!upright && clip_.depth > 0))
+    if (!culls_ || texture.inkParts().empty() || !keepsWhatIsUnder ||
+        (!keepsUpright(quad.transform) && clip_.depth > 0))
         return false;
     const Vec2 shown = pixelsPerTexel(quad, texture, pixelsPerUnit_);
     return std::min(shown.x, shown.y) >= kSmallestInParts;
