@@ -951,6 +951,12 @@ void GlRenderer::submit(const Batch& batch)
 
 bool GlRenderer::paintsAll(const Piece& piece) const
 {
+    // Asked of every piece of a picture without a still picture, before culling asks for the covers again: most are
+    // let go at a glance at where they lie.
+    constexpr float kNear = 1e-3F;
+    if (piece.bounds.x > -1 + kNear || piece.bounds.y > -1 + kNear || piece.bounds.high().x < 1 - kNear ||
+        piece.bounds.high().y < 1 - kNear)
+        return false;
     const std::optional<Rect> cover = coverOf(piece);
     return cover && cover->contains({0, 0}) && cover->contains({viewport_.width, viewport_.height});
 }
