@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <stdexcept>
@@ -39,6 +41,12 @@ constexpr float kBlock = 4;
 constexpr std::size_t kMostParts = 16;
 /// In pixels: how far an edge may move as the rasteriser rounds its vertices to its grid.
 constexpr float kSnapping = 1.0F / 64;
+/// Of the screen: a screen that changes over more than this is drawn whole, which costs fewer calls.
+constexpr float kMostChanged = 0.75F;
+/// The most parts of the screen drawn apart: each costs every batch that meets it a call of its own.
+constexpr std::size_t kMostChangedParts = 6;
+/// Pairs of pieces: telling apart two screens that differ over more costs more than drawing the screen whole.
+constexpr std::size_t kMostCompared = 1 << 18;
 /// A scissor that lets nothing through.
 constexpr Rect kNoPixel{-2, -2, 1, 1};
 /// The two triangles of a quad, as fractions of its sides.
@@ -155,6 +163,31 @@ std::vector<Rect> apart(const std::vector<Rect>& boxes)
         below = std::move(joined);
     }
     return parts;
+}
+
+/// The pixels of some boxes and a few more, in boxes apart: the two that a box about both would add the least to are
+/// put in one, until at most `most` are left, and those are then cut apart where they overlap.
+std::vector<Rect> fewBoxesAbout(std::vector<Rect> boxes, std::size_t most)
+{
+    const auto area = [](const Rect& box) { return box.empty() ? 0 : box.width * box.height; };
+    while (boxes.size() > most) {
+        std::pair<std::size_t, std::size_t> closest{0, 1};
+        float leastAdded = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const Rect& a = boxes[i];
+                const Rect& b = boxes[j];
+                const float added = area(a.joined(b)) - area(a) - area(b) + area(a.overlap(b));
+                if (added < leastAdded) {
+                    leastAdded = added;
+                    closest = {i, j};
+                }
+            }
+        }
+        boxes[closest.first] = boxes[closest.first].joined(boxes[closest.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(closest.second));
+    }
+    return apart(boxes);
 }
 
 Rect unflipped(const Rect& rect)
@@ -807,22 +840,27 @@ void GlRenderer::end()
     if (onScreen_) {
         foldVeils();
         screenDrawn_ = !skipsUnchanged_ || !showsNothingNew();
-        redraw_ = false;
         if (!screenDrawn_) {
             pieces_.clear();
             return;
         }
+        drawnOnly_ = keepsScreen_ ? changedParts() : std::vector<Rect>{};
+        redraw_ = false;
         std::vector<Piece> drawn = withStill();
         cullCovered(drawn);
-        shadedScreens_ = screensOf(drawn);
+        if (!drawnOnly_.empty())
+            std::erase_if(drawn, [this](const Piece& piece) { return !drawsWithinChanged(piece); });
+        shadedScreens_ = screensDrawn(drawn);
         batch(drawn);
         // Kept rather than cleared, so that the next screen can be told apart from this one.
         lastScreen_.viewport = viewport_;
         lastScreen_.clear = clear_;
         std::swap(lastScreen_.pieces, pieces_);
-    } else {
-        batch(pieces_);
+        pieces_.clear();
+        submitAll(drawnOnly_);
+        return;
     }
+    batch(pieces_);
     pieces_.clear();
     submitAll();
 }
@@ -844,7 +882,7 @@ void GlRenderer::batch(const std::vector<Piece>& pieces)
     }
 }
 
-void GlRenderer::submitAll()
+void GlRenderer::submitAll(std::span<const Rect> within)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -854,8 +892,13 @@ void GlRenderer::submitAll()
     describe(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     describe(Offset, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, offset));
     drawCalls_ = 0;
-    for (const Batch& batch : batches_)
-        submit(batch);
+    if (within.empty()) {
+        for (const Batch& batch : batches_)
+            submit(batch, {});
+    }
+    for (const Rect& part : within)
+        for (const Batch& batch : batches_)
+            submit(batch, part);
     applyClip({});
     useScissor({});
     batches_.clear();
@@ -866,6 +909,110 @@ bool GlRenderer::showsNothingNew() const
 {
     return !redraw_ && viewport_ == lastScreen_.viewport && clear_ == lastScreen_.clear &&
            pieces_ == lastScreen_.pieces;
+}
+
+// A pixel that no changed piece reaches is drawn by the same pieces as before, in the same order, over what it
+// held: it comes out as it is. The pieces kept are the longest run of the last screen's that this one draws in the
+// same order, and each of the others, of this screen or the last, has changed what it reaches.
+std::vector<Rect> GlRenderer::changedParts() const
+{
+    if (redraw_ || viewport_ != lastScreen_.viewport || clear_ != lastScreen_.clear)
+        return {};
+    const std::optional<std::vector<const Piece*>> changed = piecesChanged(lastScreen_.pieces, pieces_);
+    if (!changed)
+        return {};
+
+    std::vector<Rect> boxes;
+    for (const Piece* piece : *changed) {
+        const std::optional<Rect> reach = reachOf(*piece);
+        if (!reach)
+            return {};
+        if (reach->empty())
+            continue;
+        // Out to whole blocks of the surface, and a pixel beyond for the rasteriser's rounding.
+        const Vec2 low = glm::floor((glm::floor(inPixels(reach->low())) - 1.0F) / kBlock) * kBlock;
+        const Vec2 high = glm::ceil((glm::ceil(inPixels(reach->high())) + 1.0F) / kBlock) * kBlock;
+        const Rect box = Rect::spanning(low, high).overlap(pixels_);
+        if (!box.empty())
+            boxes.push_back(box);
+    }
+    std::vector<Rect> parts = fewBoxesAbout(std::move(boxes), kMostChangedParts);
+    const float area = std::accumulate(parts.begin(), parts.end(), 0.0F,
+                                       [](float sum, const Rect& part) { return sum + part.width * part.height; });
+    if (parts.empty() || area > kMostChanged * pixels_.width * pixels_.height)
+        return {};
+    return parts;
+}
+
+std::optional<std::vector<const GlRenderer::Piece*>> GlRenderer::piecesChanged(const std::vector<Piece>& before,
+                                                                               const std::vector<Piece>& now)
+{
+    // Told apart by number, as most of them are the same at the start and at the end.
+    const auto hash = [](const Piece* piece) { return PieceHash{}(*piece); };
+    const auto same = [](const Piece* a, const Piece* b) { return *a == *b; };
+    std::unordered_map<const Piece*, int, decltype(hash), decltype(same)> numbers(before.size() + now.size(), hash,
+                                                                                  same);
+    const auto numbered = [&](const std::vector<Piece>& pieces) {
+        std::vector<int> numbering;
+        numbering.reserve(pieces.size());
+        for (const Piece& piece : pieces)
+            numbering.push_back(numbers.try_emplace(&piece, static_cast<int>(numbers.size())).first->second);
+        return numbering;
+    };
+    const std::vector<int> a = numbered(before);
+    const std::vector<int> b = numbered(now);
+    std::size_t start = 0;
+    while (start < a.size() && start < b.size() && a[start] == b[start])
+        ++start;
+    std::size_t end = 0;
+    while (end < a.size() - start && end < b.size() - start && a[a.size() - 1 - end] == b[b.size() - 1 - end])
+        ++end;
+    const std::size_t rows = a.size() - start - end;
+    const std::size_t columns = b.size() - start - end;
+    if (rows * columns > kMostCompared)
+        return std::nullopt;
+    // The longest common run of what lies between, from each pair of places onwards.
+    std::vector<std::uint16_t> longest((rows + 1) * (columns + 1));
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& { return longest[i * (columns + 1) + j]; };
+    for (std::size_t i = rows; i-- > 0;)
+        for (std::size_t j = columns; j-- > 0;)
+            at(i, j) = a[start + i] == b[start + j] ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                                                    : std::max(at(i + 1, j), at(i, j + 1));
+    std::vector<const Piece*> changed;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < rows || j < columns) {
+        if (i < rows && j < columns && a[start + i] == b[start + j]) {
+            ++i;
+            ++j;
+        } else if (j == columns || (i < rows && at(i + 1, j) >= at(i, j + 1))) {
+            changed.push_back(&before[start + i++]);
+        } else {
+            changed.push_back(&now[start + j++]);
+        }
+    }
+    return changed;
+}
+
+std::optional<Rect> GlRenderer::reachOf(const Piece& piece) const
+{
+    if (piece.kind.texture)
+        return piece.bounds;
+    // A clip's stencil is cleared within its scissor, or everywhere.
+    if (piece.kind.scissor.empty())
+        return std::nullopt;
+    const Vec2 size{pixels_.width, pixels_.height};
+    const Rect& scissor = piece.kind.scissor;
+    return Rect::spanning((scissor.low() - pixels_.low()) / size * 2.0F - 1.0F,
+                          (scissor.high() - pixels_.low()) / size * 2.0F - 1.0F);
+}
+
+bool GlRenderer::drawsWithinChanged(const Piece& piece) const
+{
+    const std::optional<Rect> reach = reachOf(piece);
+    return !reach || std::ranges::any_of(drawnOnly_, [&](const Rect& part) {
+        return Rect::spanning(inPixels(reach->low()), inPixels(reach->high())).meets(part);
+    });
 }
 
 void GlRenderer::foldVeils()
@@ -925,10 +1072,14 @@ bool GlRenderer::canFold(std::size_t veil) const
            std::ranges::none_of(std::span(pieces_).subspan(veil + 1), readsAlpha);
 }
 
-void GlRenderer::submit(const Batch& batch)
+void GlRenderer::submit(const Batch& batch, const Rect& part)
 {
+    const Rect scissor =
+        part.empty() || batch.scissor.empty() ? (part.empty() ? batch.scissor : part) : batch.scissor.overlap(part);
+    if (!part.empty() && scissor.empty())
+        return;
     applyClip(batch.clip);
-    useScissor(batch.scissor);
+    useScissor(scissor);
     if (!batch.texture) {
         // Every clip sets its own bit before it reads it, so the outermost can clear them all, as a GPU does without
         // drawing a pixel. What is drawn after it is drawn with the clip's own bit to write, as a GPU compiles the
@@ -964,6 +1115,17 @@ bool GlRenderer::paintsAll(const Piece& piece) const
 void GlRenderer::clearAround(const Rect& kept)
 {
     glClearColor(clear_.r, clear_.g, clear_.b, 1);
+    // Only the parts drawn are cleared, and all of them lie on the screen.
+    if (!drawnOnly_.empty()) {
+        if (kept.empty()) {
+            for (const Rect& part : drawnOnly_) {
+                useScissor(part);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            useScissor({});
+        }
+        return;
+    }
     // A GPU clears the whole surface without drawing, and a part of it by drawing over that part. A screen that starts
     // at the surface's corner has at most a sliver beyond it, where the window is a pixel wider or taller than the
     // screen's shape; one that is centred in a larger window, a margin.
@@ -1122,8 +1284,26 @@ double GlRenderer::screensOf(const std::vector<Piece>& pieces)
     return screens;
 }
 
+double GlRenderer::screensDrawn(const std::vector<Piece>& pieces) const
+{
+    if (drawnOnly_.empty())
+        return screensOf(pieces);
+    double screens = 0;
+    for (const Piece& piece : pieces) {
+        const Rect bounds = Rect::spanning(inPixels(piece.bounds.low()), inPixels(piece.bounds.high()));
+        for (const Rect& part : drawnOnly_) {
+            const Rect shown = bounds.overlap(part);
+            if (!shown.empty())
+                screens += shown.width * shown.height / (pixels_.width * pixels_.height);
+        }
+    }
+    return screens;
+}
+
 void GlRenderer::renderStill(std::vector<Piece> pieces)
 {
+    // It is drawn over the whole screen.
+    drawnOnly_.clear();
     // Drawn on the screen and copied from there, since a texture of another format may round its blending otherwise.
     if (!still_ || still_->size() != frameSize()) {
         still_ = std::make_unique<GlTexture>(frameSize());

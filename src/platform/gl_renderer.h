@@ -30,6 +30,11 @@ public:
     /// On, a screen that would be the same picture as the one before is not drawn, for a host that then shows
     /// nothing new. Off, every screen is drawn, for a host that shows each one whatever it holds.
     void setSkippingUnchanged(bool skips) { skipsUnchanged_ = skips; }
+    /// On, the surface keeps what was drawn on it until it is drawn on again, as one that is never swapped does: a
+    /// screen is then drawn only where it differs from the one before, and `drawnOnly` tells the host what to show.
+    void setKeepingScreen(bool keeps) { keepsScreen_ = keeps; }
+    /// The parts of the surface, in pixels from its lower left, that the latest screen drew; none where it drew all.
+    const std::vector<Rect>& drawnOnly() const { return drawnOnly_; }
     /// A target, or with null the screen as last drawn.
     Bitmap read(Texture* target);
     /// Waits for the GPU, so that a frame can be timed.
@@ -156,7 +161,8 @@ private:
     /// Has the turned piece last added, whose picture's ink lies in parts apart, drawn only where it can colour.
     void showThroughInkWindows();
     void addPiece(const Batch& kind, const Quad& quad, const Corners& corners);
-    void submit(const Batch& batch);
+    /// Only within `part` of the surface, if it is not empty.
+    void submit(const Batch& batch, const Rect& part);
     void applyClip(const ClipState& clip) const;
     /// Whether a pixel whose middle lies on an edge of an upright quad is drawn, for each edge.
     struct EdgeRule {
@@ -179,6 +185,16 @@ private:
     Rect pixelsOf(const Rect& device);
     void learnEdgeRule();
     bool showsNothingNew() const;
+    /// Where this screen may differ from the one on the surface, in pixels, on the GPU's blocks and apart; none
+    /// where it is to be drawn whole.
+    std::vector<Rect> changedParts() const;
+    /// The pieces of either that are not among the longest run of `before` that `now` draws in the same order; none
+    /// where that costs too much to find.
+    static std::optional<std::vector<const Piece*>> piecesChanged(const std::vector<Piece>& before,
+                                                                  const std::vector<Piece>& now);
+    /// Where a piece may change what the surface or its stencil holds, in device coordinates; none for everywhere.
+    std::optional<Rect> reachOf(const Piece& piece) const;
+    bool drawsWithinChanged(const Piece& piece) const;
     /// The rows from the bottom, as OpenGL gives them.
     Bitmap readRows(Texture* target);
     void readSaveWaitingLongest();
@@ -201,6 +217,8 @@ private:
     std::vector<bool> holdable(const std::function<bool(const Piece&)>& takes) const;
     std::vector<Piece> chosen(const std::vector<bool>& marks) const;
     static double screensOf(const std::vector<Piece>& pieces);
+    /// Of the pieces, what lies within the parts of the screen drawn.
+    double screensDrawn(const std::vector<Piece>& pieces) const;
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
     void prepareOnce();
@@ -218,7 +236,8 @@ private:
     /// The whole texture over the whole screen.
     static Piece screenFilling(GlTexture& texture, Blend blend, bool smooth);
     void batch(const std::vector<Piece>& pieces);
-    void submitAll();
+    /// Each batch, once for each of the parts of the surface `within`, or once where there are none.
+    void submitAll(std::span<const Rect> within = {});
 
     // Culling: what later opaque pieces paint over is not shaded. A piece is left out where it is covered whole, and
     // an upright one is cut around what covers part of it, on whole pixels, so that each pixel is drawn by the pieces
@@ -253,6 +272,8 @@ private:
     Typesetter typesetter_;
     bool decodingAhead_ = true;
     bool skipsUnchanged_ = false;
+    bool keepsScreen_ = false;
+    std::vector<Rect> drawnOnly_;
 
     Rect world_;
     Rect pixels_; ///< Of the framebuffer being drawn.

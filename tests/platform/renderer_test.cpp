@@ -708,6 +708,100 @@ TEST_F(Pixels, AFrameIsDrawnOnlyWhenItsPictureWouldChange)
     renderer.finishSaving();
 }
 
+TEST_F(Pixels, OnASurfaceThatKeepsItsPictureOnlyWhatChangesIsDrawnAndComesOutTheSame)
+{
+    addRampAndCard();
+    Node* scene = layer.add<Node>();
+    scene->add<Sprite>("ramp.png")->setPosition({50, 50});
+    auto* card = scene->add<Sprite>("card.png");
+    card->setPosition({30, 30});
+    Sprite* flag = addFlag(*scene);
+    flag->setScale(0.3F);
+    const auto stencil = std::make_shared<Sprite>("card.png");
+    stencil->setPosition({70, 70});
+    stencil->setRotation(20);
+    scene->add<Clip>(stencil)->add<Sprite>("ramp.png")->setPosition({60, 60});
+    auto* glass = scene->add<Sprite>("flag.png");
+    glass->setPosition({80, 20});
+    glass->setScale(0.2F);
+
+    // Each is held for a few frames, so that the still picture is made and made again among them.
+    const struct {
+        std::string_view change;
+        Callback make;
+        bool small; ///< Drawn only in part.
+    } changes[] = {
+        {"the first picture", [] {}, false},
+        {"a card that moves a little",
+         [&] {
+             card->setPosition({31.5F, 30.25F});
+         },
+         true},
+        {"a picture that fades", [&] { flag->setOpacity(128); }, true},
+        {"a card that goes", [&] { card->setVisible(false); }, true},
+        {"a card that comes back in front",
+         [&] {
+             card->setVisible(true);
+             card->setZ(2);
+         },
+         true},
+        {"pictures that change places",
+         [&] {
+             card->setZ(0);
+             flag->setZ(3);
+         },
+         true},
+        {"a clip's stencil that turns", [&] { stencil->setRotation(25); }, true},
+        {"pictures at both corners that move",
+         [&] {
+             glass->setPosition({78, 22});
+             card->setPosition({20, 80});
+         },
+         true},
+        {"a background that changes",
+         [&] {
+             scene->children().front()->setPosition({51, 50});
+         },
+         false},
+    };
+    const auto play = [&](bool keeping) {
+        renderer.setKeepingScreen(keeping);
+        std::vector<std::tuple<Bitmap, double, bool>> frames;
+        for (const auto& [change, make, small] : changes) {
+            make();
+            for (int frame = 0; frame < 4; ++frame) {
+                box.engine.draw();
+                frames.emplace_back(renderer.read(nullptr), renderer.shadedScreens(), renderer.drawnOnly().empty());
+            }
+        }
+        return frames;
+    };
+    const auto kept = play(true);
+    // Back as it was at the start, and drawn whole every frame.
+    card->setPosition({30, 30});
+    card->setZ(0);
+    flag->setOpacity(255);
+    flag->setZ(0);
+    stencil->setRotation(20);
+    glass->setPosition({80, 20});
+    scene->children().front()->setPosition({50, 50});
+    box.engine.draw();
+    const auto whole = play(false);
+
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto& [change, make, small] = changes[i / 4];
+        const auto& [keptPicture, keptShaded, keptWhole] = kept[i];
+        const auto& [wholePicture, wholeShaded, drawnWhole] = whole[i];
+        EXPECT_EQ(unlike(keptPicture, wholePicture), 0) << change << ", frame " << i % 4;
+        EXPECT_TRUE(drawnWhole);
+        // The first frame after a change draws what changed; those after it, nothing new, are drawn whole.
+        if (small && i % 4 == 0) {
+            EXPECT_FALSE(keptWhole) << change;
+            EXPECT_LT(keptShaded, wholeShaded - 0.2) << change;
+        }
+    }
+}
+
 // Where a picture paints over every pixel of the screen, only the surface around the screen is cleared.
 TEST_F(Pixels, AroundAScreenThatAPictureFillsTheSurfaceIsCleared)
 {
