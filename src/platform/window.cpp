@@ -1,11 +1,15 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace bw {
 namespace {
@@ -119,6 +123,33 @@ void Window::open(const WindowOptions& options)
     if (!context_)
         fail("no OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    offscreen_ = options.offscreen;
+    if (!offscreen_)
+        findPartCopier();
+}
+
+void Window::findPartCopier()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window_, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+        return;
+    // Only a context of GLX's own can copy part of its back buffer; SDL may have made one through EGL.
+    using CurrentContext = void* (*)();
+    using Extensions = const char* (*)(Display*, int);
+    const auto currentContext = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    if (!currentContext || currentContext() != context_ || !extensions)
+        return;
+    const char* named = extensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
+    if (!named || std::string_view(named).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return;
+    copyPart_ = reinterpret_cast<CopyPart>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    display_ = info.info.x11.display;
+    drawable_ = info.info.x11.window;
+    shownExtent_ = extentInPixels();
+#endif
 }
 
 void Window::close()
@@ -159,9 +190,29 @@ Vec2 Window::extentInPixels() const
     return extent;
 }
 
-void Window::present()
+bool Window::present(std::span<const Rect> parts)
 {
-    SDL_GL_SwapWindow(window_);
+    if (offscreen_)
+        return true;
+    // The back buffer takes the window's new size only as it is swapped, and a copy from beyond its edge would be
+    // refused by the window system, which ends the game.
+    if (!copyPart_) {
+        SDL_GL_SwapWindow(window_);
+        return true;
+    }
+    const Vec2 extent = extentInPixels();
+    if (extent != shownExtent_) {
+        SDL_GL_SwapWindow(window_);
+        shownExtent_ = extent;
+        return false;
+    }
+    // In one copy about them all: each is a request of the window system's own.
+    Rect shown{0, 0, extent.x, extent.y};
+    if (!parts.empty())
+        shown = std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::joined));
+    copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(shown.width),
+              static_cast<int>(shown.height));
+    return true;
 }
 
 } // namespace bw

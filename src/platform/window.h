@@ -4,6 +4,7 @@
 #include "engine/geometry.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -36,15 +37,30 @@ public:
     Vec2 toViewport(Vec2 windowFraction) const;
     /// The units of mouse positions, which on a dense display are not pixels.
     Vec2 extentInPoints() const;
-    void present();
+    /// Whether what was drawn stays in the surface when it is shown, so that a picture needs drawing only where it
+    /// changes: off screen, where it is never shown, and on X11 with GLX_MESA_copy_sub_buffer, where it is shown by
+    /// copying from the back buffer rather than by swapping.
+    bool keepsWhatItShows() const { return offscreen_ || copyPart_; }
+    /// Shows these parts of the surface, in pixels from its lower left; all of it, with none. A surface that does not
+    /// keep what it shows is shown whole. Returns false where one that does has lost what was drawn on it, so that
+    /// the next picture must be drawn whole.
+    bool present(std::span<const Rect> parts = {});
 
 private:
     void open(const WindowOptions& options);
+    void findPartCopier();
     void close();
     Vec2 extentInPixels() const;
 
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool offscreen_ = false;
+    CopyPart copyPart_ = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
+    Vec2 shownExtent_{}; ///< Of the surface, as it was last swapped.
     Vec2 shape_{};
 };
 

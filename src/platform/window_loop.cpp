@@ -68,12 +68,12 @@ private:
     const Window& window_;
 };
 
-/// The window system may have lost what the window showed.
+/// The window system may have lost what the window showed, or its surface what was drawn on it.
 bool uncovers(const SDL_Event& event)
 {
     return event.type == SDL_WINDOWEVENT &&
            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
-            event.window.event == SDL_WINDOWEVENT_RESTORED);
+            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
 }
 
 } // namespace
@@ -84,6 +84,8 @@ void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
     Pacer pacer;
     // The window keeps showing the last picture presented, so a frame that changes nothing costs no pixels.
     renderer.setSkippingUnchanged(true);
+    // Where it keeps what was drawn, only what changes is drawn and shown.
+    renderer.setKeepingScreen(window.keepsWhatItShows());
     while (!engine.quitRequested()) {
         for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) {
             reader.read(event);
@@ -102,8 +104,8 @@ void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
             engine.step();
         if (steps > 0) {
             renderer.setViewport(window.viewport());
-            if (engine.draw())
-                window.present();
+            if (engine.draw() && !window.present(renderer.drawnOnly()))
+                renderer.redraw();
         }
         std::this_thread::sleep_until(pacer.nextStep());
     }

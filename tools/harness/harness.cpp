@@ -19,6 +19,8 @@ struct Screen {
         : window({.title = AppDelegate::kTitle, .size = size, .offscreen = true, .countsShading = countingShading}),
           renderer(size)
     {
+        // As the game's window does where it can, so that what is seen and timed is what a player gets.
+        renderer.setKeepingScreen(window.keepsWhatItShows());
     }
 
     Window window;
