@@ -65,6 +65,7 @@ bool GlTexture::upload()
         plain_ = bitmap.plain;
         solid_ = bitmap.solid;
         solidCells_ = bitmap.solidCells;
+        solidWithinRegion_.clear();
         inkPixels_ = {bitmap.width, bitmap.height};
         inkParts_ = partsOf(bitmap);
         if (!bitmap.pixels.empty()) {
@@ -100,8 +101,13 @@ std::optional<std::pair<Vec2, Vec2>> GlTexture::solidWithin(Vec2 low, Vec2 high)
     constexpr float kNear = 0.01F;
     const Vec2 first = glm::ceil(low * inkPixels_ - kNear);
     const Vec2 last = glm::floor(high * inkPixels_ + kNear);
-    const PixelBox cells = solidCells_.largestWithin(
-        {static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(last.x), static_cast<int>(last.y)});
+    const PixelBox region{static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(last.x),
+                          static_cast<int>(last.y)};
+    // A skeleton's parts ask for the same regions of their page frame after frame.
+    const auto [known, isNew] = solidWithinRegion_.try_emplace(region);
+    if (isNew)
+        known->second = solidCells_.largestWithin(region);
+    const PixelBox cells = known->second;
     if (cells.area() > 0) {
         const Box box{Vec2{cells.left, cells.top} / inkPixels_, Vec2{cells.right, cells.bottom} / inkPixels_};
         if (!best || area(box) > area(*best))

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace bw {
@@ -122,6 +123,15 @@ private:
     std::optional<Pixel> plain_;
     Rect solid_;
     SolidCells solidCells_;
+    struct RegionHash {
+        std::size_t operator()(const PixelBox& box) const
+        {
+            return std::hash<std::uint64_t>{}(
+                (std::uint64_t(std::uint16_t(box.left)) << 48) | (std::uint64_t(std::uint16_t(box.top)) << 32) |
+                (std::uint64_t(std::uint16_t(box.right)) << 16) | std::uint16_t(box.bottom));
+        }
+    };
+    mutable std::unordered_map<PixelBox, PixelBox, RegionHash> solidWithinRegion_;
     Vec2 inkPixels_{}; ///< The size of the picture's ink, in its pixels.
     std::vector<InkPart> inkParts_;
     bool wantsMipmaps_ = false;
