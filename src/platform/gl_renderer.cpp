@@ -170,16 +170,28 @@ std::vector<Rect> apart(const std::vector<Rect>& boxes)
 std::vector<Rect> fewBoxesAbout(std::vector<Rect> boxes, std::size_t most)
 {
     const auto area = [](const Rect& box) { return box.empty() ? 0 : box.width * box.height; };
+    const auto added = [&](const Rect& a, const Rect& b) {
+        return area(a.joined(b)) - area(a) - area(b) + area(a.overlap(b));
+    };
+    // First, for nothing, each into one that holds it or lines up with it, as a piece moved by less than a block
+    // does with where it was.
+    std::vector<Rect> kept;
+    for (const Rect& box : boxes) {
+        const auto into = std::ranges::find_if(kept, [&](const Rect& other) { return added(other, box) <= 0; });
+        if (into == kept.end())
+            kept.push_back(box);
+        else
+            *into = into->joined(box);
+    }
+    boxes = std::move(kept);
     while (boxes.size() > most) {
         std::pair<std::size_t, std::size_t> closest{0, 1};
         float leastAdded = std::numeric_limits<float>::infinity();
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const Rect& a = boxes[i];
-                const Rect& b = boxes[j];
-                const float added = area(a.joined(b)) - area(a) - area(b) + area(a.overlap(b));
-                if (added < leastAdded) {
-                    leastAdded = added;
+                const float adds = added(boxes[i], boxes[j]);
+                if (adds < leastAdded) {
+                    leastAdded = adds;
                     closest = {i, j};
                 }
             }
