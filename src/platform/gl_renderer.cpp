@@ -43,8 +43,11 @@ constexpr std::size_t kMostParts = 16;
 constexpr float kSnapping = 1.0F / 64;
 /// Of the screen: a screen that changes over more than this is drawn whole, which costs fewer calls.
 constexpr float kMostChanged = 0.75F;
-/// The most parts of the screen drawn apart: each costs every batch that meets it a call of its own.
-constexpr std::size_t kMostChangedParts = 6;
+/// The most parts of the screen drawn apart, before they are cut where they overlap: each costs every batch that meets
+/// it a call of its own. Of two, four and six, six made frames in play slowest, and two cost most at rest.
+constexpr std::size_t kMostChangedParts = 4;
+/// Boxes about changed pieces: more are put in one box about them all.
+constexpr std::size_t kMostToChooseAmong = 32;
 /// Pairs of pieces: telling apart two screens that differ over more costs more than drawing the screen whole.
 constexpr std::size_t kMostCompared = 1 << 18;
 /// A scissor that lets nothing through.
@@ -184,6 +187,9 @@ std::vector<Rect> fewBoxesAbout(std::vector<Rect> boxes, std::size_t most)
             *into = into->joined(box);
     }
     boxes = std::move(kept);
+    // Choosing among many, as a shower of particles brings, would cost more than it saves.
+    if (boxes.size() > kMostToChooseAmong)
+        return {std::accumulate(boxes.begin(), boxes.end(), boxes.front(), std::mem_fn(&Rect::joined))};
     while (boxes.size() > most) {
         std::pair<std::size_t, std::size_t> closest{0, 1};
         float leastAdded = std::numeric_limits<float>::infinity();
@@ -801,6 +807,18 @@ Vec2 GlRenderer::inPixels(Vec2 device) const
     return pixels_.low() + (device + 1.0F) / 2.0F * Vec2{pixels_.width, pixels_.height};
 }
 
+Rect GlRenderer::pixelsAbout(const Rect& device) const
+{
+    return Rect::spanning(inPixels(device.low()), inPixels(device.high()));
+}
+
+Rect GlRenderer::deviceOf(const Rect& pixels) const
+{
+    const Vec2 size{pixels_.width, pixels_.height};
+    return Rect::spanning((pixels.low() - pixels_.low()) / size * 2.0F - 1.0F,
+                          (pixels.high() - pixels_.low()) / size * 2.0F - 1.0F);
+}
+
 /// The pixels whose middles a box in device coordinates holds, or none where that is not sure.
 Rect GlRenderer::pixelsOf(const Rect& device)
 {
@@ -861,15 +879,15 @@ void GlRenderer::end()
         std::vector<Piece> drawn = withStill();
         cullCovered(drawn);
         if (!drawnOnly_.empty())
-            std::erase_if(drawn, [this](const Piece& piece) { return !drawsWithinChanged(piece); });
-        shadedScreens_ = screensDrawn(drawn);
+            drawn = withinChanged(drawn);
+        shadedScreens_ = screensOf(drawn);
         batch(drawn);
         // Kept rather than cleared, so that the next screen can be told apart from this one.
         lastScreen_.viewport = viewport_;
         lastScreen_.clear = clear_;
         std::swap(lastScreen_.pieces, pieces_);
         pieces_.clear();
-        submitAll(drawnOnly_);
+        submitAll();
         return;
     }
     batch(pieces_);
@@ -894,7 +912,7 @@ void GlRenderer::batch(const std::vector<Piece>& pieces)
     }
 }
 
-void GlRenderer::submitAll(std::span<const Rect> within)
+void GlRenderer::submitAll()
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -904,13 +922,8 @@ void GlRenderer::submitAll(std::span<const Rect> within)
     describe(Tint, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     describe(Offset, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, offset));
     drawCalls_ = 0;
-    if (within.empty()) {
-        for (const Batch& batch : batches_)
-            submit(batch, {});
-    }
-    for (const Rect& part : within)
-        for (const Batch& batch : batches_)
-            submit(batch, part);
+    for (const Batch& batch : batches_)
+        submit(batch);
     applyClip({});
     useScissor({});
     batches_.clear();
@@ -1013,18 +1026,27 @@ std::optional<Rect> GlRenderer::reachOf(const Piece& piece) const
     // A clip's stencil is cleared within its scissor, or everywhere.
     if (piece.kind.scissor.empty())
         return std::nullopt;
-    const Vec2 size{pixels_.width, pixels_.height};
-    const Rect& scissor = piece.kind.scissor;
-    return Rect::spanning((scissor.low() - pixels_.low()) / size * 2.0F - 1.0F,
-                          (scissor.high() - pixels_.low()) / size * 2.0F - 1.0F);
+    return deviceOf(piece.kind.scissor);
 }
 
-bool GlRenderer::drawsWithinChanged(const Piece& piece) const
+// Each part is drawn on its own, by the pieces that reach into it, cut to it by the scissor: a piece drawn for one
+// costs no other its vertices.
+std::vector<GlRenderer::Piece> GlRenderer::withinChanged(const std::vector<Piece>& pieces) const
 {
-    const std::optional<Rect> reach = reachOf(piece);
-    return !reach || std::ranges::any_of(drawnOnly_, [&](const Rect& part) {
-        return Rect::spanning(inPixels(reach->low()), inPixels(reach->high())).meets(part);
-    });
+    std::vector<Piece> within;
+    for (const Rect& part : drawnOnly_) {
+        for (const Piece& piece : pieces) {
+            const std::optional<Rect> reach = reachOf(piece);
+            const Rect scissor = piece.kind.scissor.empty() ? part : piece.kind.scissor.overlap(part);
+            if (scissor.empty() || (reach && !pixelsAbout(*reach).meets(part)))
+                continue;
+            Piece& drawn = within.emplace_back(piece);
+            drawn.kind.scissor = scissor;
+            // What it shades, for the count.
+            drawn.bounds = drawn.bounds.overlap(deviceOf(scissor));
+        }
+    }
+    return within;
 }
 
 void GlRenderer::foldVeils()
@@ -1084,14 +1106,10 @@ bool GlRenderer::canFold(std::size_t veil) const
            std::ranges::none_of(std::span(pieces_).subspan(veil + 1), readsAlpha);
 }
 
-void GlRenderer::submit(const Batch& batch, const Rect& part)
+void GlRenderer::submit(const Batch& batch)
 {
-    const Rect scissor =
-        part.empty() || batch.scissor.empty() ? (part.empty() ? batch.scissor : part) : batch.scissor.overlap(part);
-    if (!part.empty() && scissor.empty())
-        return;
     applyClip(batch.clip);
-    useScissor(scissor);
+    useScissor(batch.scissor);
     if (!batch.texture) {
         // Every clip sets its own bit before it reads it, so the outermost can clear them all, as a GPU does without
         // drawing a pixel. What is drawn after it is drawn with the clip's own bit to write, as a GPU compiles the
@@ -1292,22 +1310,6 @@ double GlRenderer::screensOf(const std::vector<Piece>& pieces)
         const Rect shown = piece.bounds.overlap(kDevice);
         if (!shown.empty())
             screens += shown.width * shown.height / (kDevice.width * kDevice.height);
-    }
-    return screens;
-}
-
-double GlRenderer::screensDrawn(const std::vector<Piece>& pieces) const
-{
-    if (drawnOnly_.empty())
-        return screensOf(pieces);
-    double screens = 0;
-    for (const Piece& piece : pieces) {
-        const Rect bounds = Rect::spanning(inPixels(piece.bounds.low()), inPixels(piece.bounds.high()));
-        for (const Rect& part : drawnOnly_) {
-            const Rect shown = bounds.overlap(part);
-            if (!shown.empty())
-                screens += shown.width * shown.height / (pixels_.width * pixels_.height);
-        }
     }
     return screens;
 }

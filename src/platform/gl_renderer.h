@@ -161,8 +161,7 @@ private:
     /// Has the turned piece last added, whose picture's ink lies in parts apart, drawn only where it can colour.
     void showThroughInkWindows();
     void addPiece(const Batch& kind, const Quad& quad, const Corners& corners);
-    /// Only within `part` of the surface, if it is not empty.
-    void submit(const Batch& batch, const Rect& part);
+    void submit(const Batch& batch);
     void applyClip(const ClipState& clip) const;
     /// Whether a pixel whose middle lies on an edge of an upright quad is drawn, for each edge.
     struct EdgeRule {
@@ -182,6 +181,9 @@ private:
     static std::optional<Rect> rectangleMarked(std::span<const Piece> marks);
     /// A point in device coordinates, in pixels of the framebuffer being drawn.
     Vec2 inPixels(Vec2 device) const;
+    /// The pixels of the framebuffer under a box in device coordinates, to the fraction of a pixel.
+    Rect pixelsAbout(const Rect& device) const;
+    Rect deviceOf(const Rect& pixels) const;
     Rect pixelsOf(const Rect& device);
     void learnEdgeRule();
     bool showsNothingNew() const;
@@ -194,7 +196,8 @@ private:
                                                                   const std::vector<Piece>& now);
     /// Where a piece may change what the surface or its stencil holds, in device coordinates; none for everywhere.
     std::optional<Rect> reachOf(const Piece& piece) const;
-    bool drawsWithinChanged(const Piece& piece) const;
+    /// The pieces that draw into the parts of the screen drawn, once for each part, cut to it.
+    std::vector<Piece> withinChanged(const std::vector<Piece>& pieces) const;
     /// The rows from the bottom, as OpenGL gives them.
     Bitmap readRows(Texture* target);
     void readSaveWaitingLongest();
@@ -217,8 +220,6 @@ private:
     std::vector<bool> holdable(const std::function<bool(const Piece&)>& takes) const;
     std::vector<Piece> chosen(const std::vector<bool>& marks) const;
     static double screensOf(const std::vector<Piece>& pieces);
-    /// Of the pieces, what lies within the parts of the screen drawn.
-    double screensDrawn(const std::vector<Piece>& pieces) const;
     void renderStill(std::vector<Piece> pieces);
     Piece stillPiece() const;
     void prepareOnce();
@@ -236,8 +237,7 @@ private:
     /// The whole texture over the whole screen.
     static Piece screenFilling(GlTexture& texture, Blend blend, bool smooth);
     void batch(const std::vector<Piece>& pieces);
-    /// Each batch, once for each of the parts of the surface `within`, or once where there are none.
-    void submitAll(std::span<const Rect> within = {});
+    void submitAll();
 
     // Culling: what later opaque pieces paint over is not shaded. A piece is left out where it is covered whole, and
     // an upright one is cut around what covers part of it, on whole pixels, so that each pixel is drawn by the pieces

@@ -131,6 +131,7 @@ private:
                 (std::uint64_t(std::uint16_t(box.right)) << 16) | std::uint16_t(box.bottom));
         }
     };
+    /// The largest box of solid cells within each region of the picture asked about so far.
     mutable std::unordered_map<PixelBox, PixelBox, RegionHash> solidWithinRegion_;
     Vec2 inkPixels_{}; ///< The size of the picture's ink, in its pixels.
     std::vector<InkPart> inkParts_;

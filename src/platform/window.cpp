@@ -194,12 +194,12 @@ bool Window::present(std::span<const Rect> parts)
 {
     if (offscreen_)
         return true;
-    // The back buffer takes the window's new size only as it is swapped, and a copy from beyond its edge would be
-    // refused by the window system, which ends the game.
     if (!copyPart_) {
         SDL_GL_SwapWindow(window_);
         return true;
     }
+    // The back buffer takes the window's new size only as it is swapped, and a copy from beyond its edge would be
+    // refused by the window system, which ends the game.
     const Vec2 extent = extentInPixels();
     if (extent != shownExtent_) {
         SDL_GL_SwapWindow(window_);
