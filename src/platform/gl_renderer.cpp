@@ -874,10 +874,18 @@ void GlRenderer::end()
             pieces_.clear();
             return;
         }
-        drawnOnly_ = keepsScreen_ ? changedParts() : std::vector<Rect>{};
+        std::optional<std::vector<Rect>> changed = keepsScreen_ ? changedBoxes() : std::nullopt;
+        drawnOnly_ = changed ? partsAbout(*changed) : std::vector<Rect>{};
         redraw_ = false;
         std::vector<Piece> drawn = withStill();
         cullCovered(drawn);
+        // Cut around other covers than before, a picture drawn smooth may come out a part in 255 apart.
+        if (!drawnOnly_.empty())
+            drawnOnly_ = appendRecut(*changed, drawn) ? partsAbout(std::move(*changed)) : std::vector<Rect>{};
+        if (clearing_)
+            clearAround(*clearing_);
+        if (keepsScreen_)
+            lastDrawn_ = drawn;
         if (!drawnOnly_.empty())
             drawn = withinChanged(drawn);
         shadedScreens_ = screensOf(drawn);
@@ -939,19 +947,38 @@ bool GlRenderer::showsNothingNew() const
 // A pixel that no changed piece reaches is drawn by the same pieces as before, in the same order, over what it
 // held: it comes out as it is. The pieces kept are the longest run of the last screen's that this one draws in the
 // same order, and each of the others, of this screen or the last, has changed what it reaches.
-std::vector<Rect> GlRenderer::changedParts() const
+std::optional<std::vector<Rect>> GlRenderer::changedBoxes() const
 {
     if (redraw_ || viewport_ != lastScreen_.viewport || clear_ != lastScreen_.clear)
-        return {};
-    const std::optional<std::vector<const Piece*>> changed = piecesChanged(lastScreen_.pieces, pieces_);
-    if (!changed)
-        return {};
-
+        return std::nullopt;
     std::vector<Rect> boxes;
+    if (!addBoxesAbout(piecesChanged(lastScreen_.pieces, pieces_), boxes))
+        return std::nullopt;
+    return boxes;
+}
+
+bool GlRenderer::appendRecut(std::vector<Rect>& boxes, const std::vector<Piece>& drawn) const
+{
+    // The still picture is copied texel for pixel, however it is cut.
+    const auto recut = [this](const std::vector<Piece>& pieces) {
+        std::vector<Piece> kept;
+        std::ranges::copy_if(pieces, std::back_inserter(kept),
+                             [this](const Piece& piece) { return piece.kind.texture != still_.get(); });
+        return kept;
+    };
+    const std::vector<Piece> before = recut(lastDrawn_);
+    const std::vector<Piece> now = recut(drawn);
+    return addBoxesAbout(piecesChanged(before, now), boxes);
+}
+
+bool GlRenderer::addBoxesAbout(const std::optional<std::vector<const Piece*>>& changed, std::vector<Rect>& boxes) const
+{
+    if (!changed)
+        return false;
     for (const Piece* piece : *changed) {
         const std::optional<Rect> reach = reachOf(*piece);
         if (!reach)
-            return {};
+            return false;
         if (reach->empty())
             continue;
         // Out to whole blocks of the surface, and a pixel beyond for the rasteriser's rounding.
@@ -961,6 +988,11 @@ std::vector<Rect> GlRenderer::changedParts() const
         if (!box.empty())
             boxes.push_back(box);
     }
+    return true;
+}
+
+std::vector<Rect> GlRenderer::partsAbout(std::vector<Rect> boxes) const
+{
     std::vector<Rect> parts = fewBoxesAbout(std::move(boxes), kMostChangedParts);
     const float area = std::accumulate(parts.begin(), parts.end(), 0.0F,
                                        [](float sum, const Rect& part) { return sum + part.width * part.height; });
@@ -1251,15 +1283,16 @@ std::vector<GlRenderer::Piece> GlRenderer::withStill()
         holds = true;
     }
     lastCandidates_ = std::move(candidates);
+    clearing_ = std::nullopt;
     if (!holds) {
-        clearAround(std::ranges::any_of(pieces_, [this](const Piece& piece) { return paintsAll(piece); }) ? viewport_
-                                                                                                          : Rect{});
+        clearing_ =
+            std::ranges::any_of(pieces_, [this](const Piece& piece) { return paintsAll(piece); }) ? viewport_ : Rect{};
         return pieces_;
     }
 
     std::vector<Piece> drawn;
     if (!renewed) {
-        clearAround(viewport_);
+        clearing_ = viewport_;
         drawn.push_back(stillPiece());
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i)

@@ -187,9 +187,15 @@ private:
     Rect pixelsOf(const Rect& device);
     void learnEdgeRule();
     bool showsNothingNew() const;
-    /// Where this screen may differ from the one on the surface, in pixels, on the GPU's blocks and apart; none
-    /// where it is to be drawn whole.
-    std::vector<Rect> changedParts() const;
+    /// Boxes of pixels about where this screen may differ from the one on the surface, on the GPU's blocks; none where
+    /// it is to be drawn whole.
+    std::optional<std::vector<Rect>> changedBoxes() const;
+    /// Adds boxes about where the pieces drawn are cut otherwise than those last drawn. False where it is to be drawn
+    /// whole.
+    bool appendRecut(std::vector<Rect>& boxes, const std::vector<Piece>& drawn) const;
+    bool addBoxesAbout(const std::optional<std::vector<const Piece*>>& changed, std::vector<Rect>& boxes) const;
+    /// The parts of the screen to draw about these boxes, apart; none where it is to be drawn whole.
+    std::vector<Rect> partsAbout(std::vector<Rect> boxes) const;
     /// The pieces of either that are not among the longest run of `before` that `now` draws in the same order; none
     /// where that costs too much to find.
     static std::optional<std::vector<const Piece*>> piecesChanged(const std::vector<Piece>& before,
@@ -274,6 +280,8 @@ private:
     bool skipsUnchanged_ = false;
     bool keepsScreen_ = false;
     std::vector<Rect> drawnOnly_;
+    std::vector<Piece> lastDrawn_; ///< What the last screen drew, cut and with its still picture.
+    std::optional<Rect> clearing_; ///< What the screen being drawn is cleared around, if it is.
 
     Rect world_;
     Rect pixels_; ///< Of the framebuffer being drawn.

@@ -9,6 +9,7 @@
 #include "support/sandbox.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
 
 namespace bw {
@@ -724,43 +725,37 @@ TEST_F(Pixels, OnASurfaceThatKeepsItsPictureOnlyWhatChangesIsDrawnAndComesOutThe
     auto* glass = scene->add<Sprite>("flag.png");
     glass->setPosition({80, 20});
     glass->setScale(0.2F);
+    auto* pane = scene->add<Sprite>("flag.png");
+    pane->setPosition({86, 26});
+    pane->setScale(0.2F);
 
-    // Each is held for a few frames, so that the still picture is made and made again among them.
+    // Each goes on for a few frames, in which the still picture is broken, made again without what changes, and
+    // then holds while the rest is drawn only where it changes.
+    constexpr int kFrames = 6;
     const struct {
         std::string_view change;
-        Callback make;
-        bool small; ///< Drawn only in part.
+        std::function<void(int)> make; ///< For each frame.
+        bool small;                    ///< Drawn only in part once the still picture holds.
     } changes[] = {
-        {"the first picture", [] {}, false},
-        {"a card that moves a little",
-         [&] {
-             card->setPosition({31.5F, 30.25F});
+        {"the first picture", [](int) {}, false},
+        {"a card that moves",
+         [&](int frame) {
+             card->setPosition({30.5F + frame, 30.25F + frame / 2.0F});
          },
          true},
-        {"a picture that fades", [&] { flag->setOpacity(128); }, true},
-        {"a card that goes", [&] { card->setVisible(false); }, true},
-        {"a card that comes back in front",
-         [&] {
-             card->setVisible(true);
-             card->setZ(2);
-         },
-         true},
-        {"pictures that change places",
-         [&] {
-             card->setZ(0);
-             flag->setZ(3);
-         },
-         true},
-        {"a clip's stencil that turns", [&] { stencil->setRotation(25); }, true},
+        {"a picture that fades", [&](int frame) { flag->setOpacity(250 - 20 * frame); }, true},
+        {"a card that goes and comes back", [&](int frame) { card->setVisible(frame % 2 == 1); }, true},
+        {"pictures that change places", [&](int frame) { glass->setZ(frame % 2 == 0 ? 1 : 0); }, true},
+        {"a clip's stencil that turns", [&](int frame) { stencil->setRotation(20.0F + frame); }, true},
         {"pictures at both corners that move",
-         [&] {
-             glass->setPosition({78, 22});
-             card->setPosition({20, 80});
+         [&](int frame) {
+             glass->setPosition({80.0F - frame, 20.0F + frame});
+             card->setPosition({20, 80.0F - frame});
          },
          true},
         {"a background that changes",
-         [&] {
-             scene->children().front()->setPosition({51, 50});
+         [&](int frame) {
+             scene->children().front()->setPosition({50.0F + frame, 50});
          },
          false},
     };
@@ -768,8 +763,8 @@ TEST_F(Pixels, OnASurfaceThatKeepsItsPictureOnlyWhatChangesIsDrawnAndComesOutThe
         renderer.setKeepingScreen(keeping);
         std::vector<std::tuple<Bitmap, double, bool>> frames;
         for (const auto& [change, make, small] : changes) {
-            make();
-            for (int frame = 0; frame < 4; ++frame) {
+            for (int frame = 0; frame < kFrames; ++frame) {
+                make(frame);
                 box.engine.draw();
                 frames.emplace_back(renderer.read(nullptr), renderer.shadedScreens(), renderer.drawnOnly().empty());
             }
@@ -780,24 +775,25 @@ TEST_F(Pixels, OnASurfaceThatKeepsItsPictureOnlyWhatChangesIsDrawnAndComesOutThe
     // Back as it was at the start, and drawn whole every frame.
     card->setPosition({30, 30});
     card->setZ(0);
+    card->setVisible(true);
     flag->setOpacity(255);
-    flag->setZ(0);
     stencil->setRotation(20);
     glass->setPosition({80, 20});
+    glass->setZ(0);
     scene->children().front()->setPosition({50, 50});
     box.engine.draw();
     const auto whole = play(false);
 
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const auto& [change, make, small] = changes[i / 4];
+        const auto& [change, make, small] = changes[i / kFrames];
         const auto& [keptPicture, keptShaded, keptWhole] = kept[i];
         const auto& [wholePicture, wholeShaded, drawnWhole] = whole[i];
-        EXPECT_EQ(unlike(keptPicture, wholePicture), 0) << change << ", frame " << i % 4;
+        const int frame = static_cast<int>(i % kFrames);
+        EXPECT_EQ(unlike(keptPicture, wholePicture), 0) << change << ", frame " << frame;
         EXPECT_TRUE(drawnWhole);
-        // The first frame after a change draws what changed; those after it, nothing new, are drawn whole.
-        if (small && i % 4 == 0) {
-            EXPECT_FALSE(keptWhole) << change;
-            EXPECT_LT(keptShaded, wholeShaded - 0.2) << change;
+        if (small && frame >= 2) {
+            EXPECT_FALSE(keptWhole) << change << ", frame " << frame;
+            EXPECT_LT(keptShaded, wholeShaded - 0.2) << change << ", frame " << frame;
         }
     }
 }
