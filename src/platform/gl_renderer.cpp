@@ -747,9 +747,7 @@ void GlRenderer::clearStencilOnlyAround(std::vector<Piece>::iterator clearing)
     Rect drawn;
     for (const Piece& piece : std::span(std::next(clearing), pieces_.end()))
         drawn = drawn.empty() ? piece.bounds : drawn.joined(piece.bounds);
-    const Vec2 low = glm::floor(inPixels(drawn.low())) - 1.0F;
-    const Vec2 high = glm::ceil(inPixels(drawn.high())) + 1.0F;
-    clearing->kind.scissor = Rect::spanning(low, high).overlap(pixels_);
+    clearing->kind.scissor = pixelsReached(drawn);
 }
 
 // A clip to an upright rectangle needs no stencil: the scissor cuts what it holds for nothing, and that can then go
@@ -805,6 +803,12 @@ std::optional<Rect> GlRenderer::rectangleMarked(std::span<const Piece> marks)
 Vec2 GlRenderer::inPixels(Vec2 device) const
 {
     return pixels_.low() + (device + 1.0F) / 2.0F * Vec2{pixels_.width, pixels_.height};
+}
+
+Rect GlRenderer::pixelsReached(const Rect& device) const
+{
+    return Rect::spanning(glm::floor(inPixels(device.low())) - 1.0F, glm::ceil(inPixels(device.high())) + 1.0F)
+        .overlap(pixels_);
 }
 
 Rect GlRenderer::pixelsAbout(const Rect& device) const
@@ -981,10 +985,11 @@ bool GlRenderer::addBoxesAbout(const std::optional<std::vector<const Piece*>>& c
             return false;
         if (reach->empty())
             continue;
-        // Out to whole blocks of the surface, and a pixel beyond for the rasteriser's rounding.
-        const Vec2 low = glm::floor((glm::floor(inPixels(reach->low())) - 1.0F) / kBlock) * kBlock;
-        const Vec2 high = glm::ceil((glm::ceil(inPixels(reach->high())) + 1.0F) / kBlock) * kBlock;
-        const Rect box = Rect::spanning(low, high).overlap(pixels_);
+        // Out to whole blocks of the surface.
+        const Rect reached = pixelsReached(*reach);
+        const Rect box =
+            Rect::spanning(glm::floor(reached.low() / kBlock) * kBlock, glm::ceil(reached.high() / kBlock) * kBlock)
+                .overlap(pixels_);
         if (!box.empty())
             boxes.push_back(box);
     }

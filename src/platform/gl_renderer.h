@@ -183,6 +183,9 @@ private:
     Vec2 inPixels(Vec2 device) const;
     /// The pixels of the framebuffer under a box in device coordinates, to the fraction of a pixel.
     Rect pixelsAbout(const Rect& device) const;
+    /// The whole pixels of the framebuffer that a box in device coordinates may reach as it is drawn, and one more
+    /// about them for the rasteriser's rounding.
+    Rect pixelsReached(const Rect& device) const;
     Rect deviceOf(const Rect& pixels) const;
     Rect pixelsOf(const Rect& device);
     void learnEdgeRule();
