@@ -879,17 +879,23 @@ void GlRenderer::end()
             return;
         }
         std::optional<std::vector<Rect>> changed = keepsScreen_ ? changedBoxes() : std::nullopt;
-        drawnOnly_ = changed ? partsAbout(*changed) : std::vector<Rect>{};
         redraw_ = false;
+        drawnOnly_.clear();
         std::vector<Piece> drawn = withStill();
         cullCovered(drawn);
-        // Cut around other covers than before, a picture drawn smooth may come out a part in 255 apart.
-        if (!drawnOnly_.empty())
-            drawnOnly_ = appendRecut(*changed, drawn) ? partsAbout(std::move(*changed)) : std::vector<Rect>{};
+        if (keepsScreen_) {
+            // A still picture made again is drawn over the whole screen. Cut around other covers than before, a
+            // picture drawn smooth may come out a part in 255 apart; the still picture, copied texel for pixel,
+            // comes out the same however it is cut.
+            std::vector<Piece> cut;
+            std::ranges::copy_if(drawn, std::back_inserter(cut),
+                                 [this](const Piece& piece) { return piece.kind.texture != still_.get(); });
+            if (changed && stillMadeAt_ != screensBegun_ && addBoxesAbout(piecesChanged(lastCut_, cut), *changed))
+                drawnOnly_ = partsAbout(std::move(*changed));
+            lastCut_ = std::move(cut);
+        }
         if (clearing_)
             clearAround(*clearing_);
-        if (keepsScreen_)
-            lastDrawn_ = drawn;
         if (!drawnOnly_.empty())
             drawn = withinChanged(drawn);
         shadedScreens_ = screensOf(drawn);
@@ -959,20 +965,6 @@ std::optional<std::vector<Rect>> GlRenderer::changedBoxes() const
     if (!addBoxesAbout(piecesChanged(lastScreen_.pieces, pieces_), boxes))
         return std::nullopt;
     return boxes;
-}
-
-bool GlRenderer::appendRecut(std::vector<Rect>& boxes, const std::vector<Piece>& drawn) const
-{
-    // The still picture is copied texel for pixel, however it is cut.
-    const auto recut = [this](const std::vector<Piece>& pieces) {
-        std::vector<Piece> kept;
-        std::ranges::copy_if(pieces, std::back_inserter(kept),
-                             [this](const Piece& piece) { return piece.kind.texture != still_.get(); });
-        return kept;
-    };
-    const std::vector<Piece> before = recut(lastDrawn_);
-    const std::vector<Piece> now = recut(drawn);
-    return addBoxesAbout(piecesChanged(before, now), boxes);
 }
 
 bool GlRenderer::addBoxesAbout(const std::optional<std::vector<const Piece*>>& changed, std::vector<Rect>& boxes) const
@@ -1354,8 +1346,6 @@ double GlRenderer::screensOf(const std::vector<Piece>& pieces)
 
 void GlRenderer::renderStill(std::vector<Piece> pieces)
 {
-    // It is drawn over the whole screen.
-    drawnOnly_.clear();
     // Drawn on the screen and copied from there, since a texture of another format may round its blending otherwise.
     if (!still_ || still_->size() != frameSize()) {
         still_ = std::make_unique<GlTexture>(frameSize());

@@ -193,9 +193,7 @@ private:
     /// Boxes of pixels about where this screen may differ from the one on the surface, on the GPU's blocks; none where
     /// it is to be drawn whole.
     std::optional<std::vector<Rect>> changedBoxes() const;
-    /// Adds boxes about where the pieces drawn are cut otherwise than those last drawn. False where it is to be drawn
-    /// whole.
-    bool appendRecut(std::vector<Rect>& boxes, const std::vector<Piece>& drawn) const;
+    /// Adds boxes about the pieces changed. False where the screen is to be drawn whole.
     bool addBoxesAbout(const std::optional<std::vector<const Piece*>>& changed, std::vector<Rect>& boxes) const;
     /// The parts of the screen to draw about these boxes, apart; none where it is to be drawn whole.
     std::vector<Rect> partsAbout(std::vector<Rect> boxes) const;
@@ -283,7 +281,7 @@ private:
     bool skipsUnchanged_ = false;
     bool keepsScreen_ = false;
     std::vector<Rect> drawnOnly_;
-    std::vector<Piece> lastDrawn_; ///< What the last screen drew, cut and with its still picture.
+    std::vector<Piece> lastCut_;   ///< What the last screen drew after culling, but for its still picture.
     std::optional<Rect> clearing_; ///< What the screen being drawn is cleared around, if it is.
 
     Rect world_;
