@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/screen_fit.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <glm/common.hpp>
@@ -163,10 +165,7 @@ void Window::close()
 
 Rect Window::viewport() const
 {
-    const Vec2 room = extentInPixels();
-    const Vec2 extent = glm::round(shape_ * std::min(room.x / shape_.x, room.y / shape_.y));
-    const Vec2 low = glm::floor((room - extent) / 2.0F);
-    return Rect::spanning(low, low + extent);
+    return fitScreen(extentInPixels(), shape_);
 }
 
 Vec2 Window::toViewport(Vec2 windowFraction) const
