@@ -4,12 +4,22 @@
 #include "engine/skeleton_data.h"
 #include "engine/text.h"
 
+#include <nlohmann/json.hpp>
+
 namespace bw {
 namespace {
 
-/// Large enough to be tapped, so that a level with a missing picture can still be finished.
+/// For a picture whose size the pack does not tell: large enough to be tapped, so that a level with a missing
+/// picture can still be finished.
 constexpr Size kStandInSize{100, 100};
 constexpr float kLongestSide = 8192;
+/// Our own pack lists the size of each of its pictures. Another pack need not, and a stand-in is then of one size.
+constexpr std::string_view kSizesFile = "picture_sizes.json";
+
+bool isPictureSize(Size size)
+{
+    return !Rect::of(size).empty() && size.width <= kLongestSide && size.height <= kLongestSide;
+}
 
 template <class Cache, class Load>
 auto cached(Cache& cache, std::string_view name, Load load)
@@ -40,9 +50,7 @@ std::optional<Size> sizeOfPng(std::string_view png)
         return std::nullopt;
     const Size size{static_cast<float>(bigEndianAt(png, kOpening.size())),
                     static_cast<float>(bigEndianAt(png, kOpening.size() + 4))};
-    if (Rect::of(size).empty() || size.width > kLongestSide || size.height > kLongestSide)
-        return std::nullopt;
-    return size;
+    return isPictureSize(size) ? std::optional(size) : std::nullopt;
 }
 
 } // namespace
@@ -116,7 +124,29 @@ TexturePtr Assets::loadImage(const std::string& name)
             return renderer_.makeImage({name, std::make_shared<const std::string>(std::move(*png))}, *size);
         report(name, "not a whole PNG image");
     }
-    return renderer_.makeImage({name, nullptr}, kStandInSize);
+    return renderer_.makeImage({name, nullptr}, expectedSize(name).value_or(kStandInSize));
+}
+
+std::optional<Size> Assets::expectedSize(std::string_view name)
+{
+    if (!sizes_) {
+        sizes_.emplace();
+        const std::string file(kSizesFile);
+        try {
+            if (const std::optional<std::string> list = files_.readAsset(file)) {
+                const auto sizes = nlohmann::json::parse(*list);
+                for (const auto& [picture, size] : sizes.items()) {
+                    const Size read{size.at(0).get<float>(), size.at(1).get<float>()};
+                    if (isPictureSize(read))
+                        sizes_->emplace(picture, read);
+                }
+            }
+        } catch (const std::exception& error) {
+            report(file, error.what());
+        }
+    }
+    const auto found = sizes_->find(name);
+    return found == sizes_->end() ? std::nullopt : std::optional(found->second);
 }
 
 std::shared_ptr<const SkeletonData> Assets::loadSkeleton(const std::string& name)

@@ -37,6 +37,8 @@ private:
 
     std::optional<std::string> read(const std::string& name);
     TexturePtr loadImage(const std::string& name);
+    /// The size of the picture that a stand-in replaces, where the pack says.
+    std::optional<Size> expectedSize(std::string_view name);
     std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& name);
     std::shared_ptr<const ParticleData> loadParticles(const std::string& name);
 
@@ -47,6 +49,7 @@ private:
     Cache<Texture> images_;
     Cache<const SkeletonData> skeletons_;
     Cache<const ParticleData> particles_;
+    std::optional<std::map<std::string, Size, std::less<>>> sizes_; ///< Read when first needed.
     std::set<std::string> reported_;
 };
 

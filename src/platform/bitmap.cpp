@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -421,6 +422,32 @@ Bitmap decodePng(const AssetFile& png)
     bitmap.solid = solidPart(bitmap);
     bitmap.solidCells = solidCellsOf(bitmap);
     bitmap.inkBoxes = inkBoxesOf(bitmap);
+    return bitmap;
+}
+
+Bitmap standInPicture(Size size)
+{
+    constexpr float kCell = 16;
+    constexpr float kLongestInPixels = 1024;
+    constexpr Pixel kMagenta{255, 0, 255, 255};
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    // Whatever the size, even none or not a number, it has a pixel or more.
+    const auto sane = [](float units) { return units >= 1 ? std::fmin(units, 64 * kLongestInPixels) : 1.0F; };
+    const Size units{sane(size.width), sane(size.height)};
+    const float unitsPerPixel = std::max(1.0F, std::max(units.width, units.height) / kLongestInPixels);
+    const auto pixelsAlong = [&](float along) {
+        return static_cast<int>(std::fmin(std::ceil(along / unitsPerPixel), kLongestInPixels));
+    };
+
+    Bitmap bitmap{.width = pixelsAlong(units.width), .height = pixelsAlong(units.height), .opaque = true};
+    bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+    const float pixelsPerCell = kCell / unitsPerPixel;
+    const auto cellOf = [&](int pixel) { return static_cast<int>(static_cast<float>(pixel) / pixelsPerCell); };
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            bitmap.pixels.push_back((cellOf(x) + cellOf(y)) % 2 == 0 ? kMagenta : kWhite);
+    bitmap.solid = solidPart(bitmap);
+    bitmap.solidCells = solidCellsOf(bitmap);
     return bitmap;
 }
 

@@ -80,6 +80,9 @@ std::vector<PixelBox> inkBoxesOf(const Bitmap& bitmap);
 
 /// A file that does not decode is logged, and gives no pixels.
 Bitmap decodePng(const AssetFile& png);
+/// What shows in place of a picture that is missing: a checker of magenta and white, which no drawing of ours uses,
+/// in cells of 16 units. A large picture's stand-in has fewer pixels than units, to be stretched.
+Bitmap standInPicture(Size size);
 bool savePng(Bitmap bitmap, const std::string& path);
 
 class Typesetter {

@@ -344,7 +344,7 @@ GlRenderer::~GlRenderer()
 
 TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
 {
-    const auto decode = [png] { return decodePng(png); };
+    const auto decode = [png, size] { return png.bytes ? decodePng(png) : standInPicture(size); };
     auto bitmap = std::make_shared<LazyBitmap>(decode);
     if (decodingAhead_) {
         decoders_[nextDecoder_++ % decoders_.size()].give([wanted = std::weak_ptr(bitmap)] {

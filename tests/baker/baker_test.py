@@ -66,7 +66,9 @@ class Baker(unittest.TestCase):
         self.assertEqual(Image.open(self.folder / "pack/Toy.png").getpixel((5, 5)), (0, 0, 255, 255))
         self.write("a/manifest.yaml", "images: {Toy.png: toy.svg}")
         self.bake()
-        self.assertEqual([path.name for path in (self.folder / "pack").iterdir()], ["Toy.png"])
+        pack = self.folder / "pack"
+        self.assertEqual(sorted(path.name for path in pack.iterdir()), ["Toy.png", "picture_sizes.json"])
+        self.assertEqual(json.loads((pack / "picture_sizes.json").read_text()), {"Toy.png": [20, 10]})
 
     def test_a_faulty_source_fails_by_name(self):
         self.write("b/cut.svg", "<svg")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace bw {
 namespace {
@@ -17,6 +18,37 @@ Bitmap stripes(int width, int height)
     for (int i = 0; i < width * height; ++i)
         picture.pixels.push_back(i % width % 8 == 7 ? kBlue : kRed);
     return picture;
+}
+
+TEST(StandInPicture, IsAChequerOfMagentaAndWhiteOfAFewPixelsAtMostWhateverItsSize)
+{
+    constexpr Pixel kMagenta{255, 0, 255, 255};
+    constexpr Pixel kWhite{255, 255, 255, 255};
+    struct Case {
+        Size size;
+        int width;
+        int height;
+    };
+    const float nothing = std::numeric_limits<float>::quiet_NaN();
+    const float endless = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{{180, 180}, 180, 180},  {{0.5, 0}, 1, 1},     {{-5, 40}, 1, 40},
+                          {{8192, 100}, 1024, 13}, {{nothing, 7}, 1, 7}, {{endless, 1}, 1024, 1}};
+    for (const auto& [size, width, height] : cases) {
+        const Bitmap picture = standInPicture(size);
+        EXPECT_EQ(picture.width, width) << size.width << " by " << size.height;
+        EXPECT_EQ(picture.height, height) << size.width << " by " << size.height;
+        EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(width) * height);
+        EXPECT_TRUE(picture.opaque);
+    }
+
+    const Bitmap button = standInPicture({180, 180});
+    const auto at = [&](int x, int y) { return button.pixels[static_cast<std::size_t>(y) * 180 + x]; };
+    EXPECT_EQ(at(0, 0), kMagenta);
+    EXPECT_EQ(at(15, 15), kMagenta);
+    EXPECT_EQ(at(16, 0), kWhite);
+    EXPECT_EQ(at(0, 16), kWhite);
+    EXPECT_EQ(at(16, 16), kMagenta);
+    EXPECT_EQ(standInPicture({2048, 32}).pixels[8], kWhite) << "a cell of 16 units is 8 pixels of a picture halved";
 }
 
 TEST(Mipmaps, HalveDownToOnePixelLeavingOutAnOddLastRowOrColumn)

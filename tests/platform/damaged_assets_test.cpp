@@ -1,9 +1,12 @@
 #include "engine/particles.h"
 #include "engine/skeleton.h"
 #include "engine/sprite.h"
+#include "harness/player.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
 #include "support/sandbox.h"
+
+#include <algorithm>
 
 namespace bw {
 namespace {
@@ -80,6 +83,48 @@ TEST(DamagedAssets, AnAbsentOneGivesOneLogLineAndAStandInThatCanBeTapped)
     ASSERT_EQ(box.log.lines.size(), std::size(absent));
     for (std::size_t line = 0; line < std::size(absent); ++line)
         EXPECT_NE(box.log.lines[line].find(absent[line]), std::string::npos) << box.log.lines[line];
+}
+
+TEST(DamagedAssets, AMissingPictureOfOurPackStandsInAtItsSizeAndCanBeSeenAndTapped)
+{
+    constexpr std::string_view kPlay = "KVD_120621_MSPlayBtn.png";
+    const TemporaryFolder pack;
+    for (const auto& entry : std::filesystem::directory_iterator(defaultPackFolder()))
+        if (entry.path().filename() != kPlay)
+            std::filesystem::create_symlink(entry.path(), pack.path() / entry.path().filename());
+
+    const ProblemLog log;
+    Harness run({.scene = "MainScreen", .drawing = true, .assets = pack.path()});
+    Player child(run, Manner::Careful);
+    run.wait(1.2);
+    const Sprite* play = run.sprites(kPlay).at(0);
+    EXPECT_EQ(play->size(), (Size{180, 180}));
+
+    // Where the stand-in's magenta lies on the screen, in world space.
+    engine().draw();
+    const Bitmap screen = run.glRenderer()->read(nullptr);
+    const Vec2 unitsPerPixel = engine().visibleSize().extent() / Vec2(screen.width, screen.height);
+    Vec2 low = engine().visibleSize().extent();
+    Vec2 high{0, 0};
+    for (int y = 0; y < screen.height; ++y) {
+        for (int x = 0; x < screen.width; ++x) {
+            const Pixel pixel = screen.pixels[static_cast<std::size_t>(y) * screen.width + x];
+            if (pixel.red > 200 && pixel.green < 60 && pixel.blue > 200) {
+                const Vec2 middle = Vec2(x, screen.height - y) + Vec2(0.5, -0.5);
+                low = glm::min(low, middle * unitsPerPixel);
+                high = glm::max(high, middle * unitsPerPixel);
+            }
+        }
+    }
+    const Rect expected = hull(play->toWorld(), play->localBox());
+    const float pixel = std::max(unitsPerPixel.x, unitsPerPixel.y);
+    EXPECT_TRUE(isNear(low, expected.low(), 2 * pixel));
+    EXPECT_TRUE(isNear(high, expected.high(), 2 * pixel));
+
+    run.tap(child.middleOf(play));
+    child.waitForScene("NewLevelScreen");
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_NE(log.lines[0].find(kPlay), std::string::npos) << log.lines[0];
 }
 
 TEST(DamagedAssets, NoNameLeadsOutsideThePack)

@@ -33,6 +33,9 @@ BAKERS = {
 # Where the ledger does not know how long an entry takes, the kinds that take longest go first.
 SLOWEST_KINDS = ("skeletons", "sounds", "images", "particles", "files")
 
+# The size of every picture in the pack, so that the game can stand in for one that has gone missing at its size.
+SIZES = "picture_sizes.json"
+
 
 def processors():
     """The processors that this process may use: those it is bound to, within its container's share of time."""
@@ -85,10 +88,22 @@ class Oven:
         return key, {"made": list(files), "from": made_from, "took": round(time.monotonic() - start, 3)}, None
 
     def remove_strays(self, records):
-        made = {self.pack / name for record in records.values() for name in record["made"]}
+        made = {self.pack / name for record in records.values() for name in record["made"]} | {self.pack / SIZES}
         for path in self.pack.rglob("*"):
             if path.is_file() and path not in made:
                 path.unlink()
+
+    def write_sizes(self, records):
+        """From each PNG's header: its width and height, the highest byte first, after the signature and a length."""
+        sizes = {}
+        for name in sorted(name for record in records.values() for name in record["made"] if name.endswith(".png")):
+            with open(self.pack / name, "rb") as png:
+                header = png.read(24)
+            sizes[name] = [int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")]
+        text = "{\n" + ",\n".join(f"{json.dumps(name)}: {json.dumps(size)}" for name, size in sizes.items()) + "\n}\n"
+        path = self.pack / SIZES
+        if not path.exists() or path.read_text() != text:
+            path.write_text(text)
 
 
 shared_oven = None  # Worker processes inherit it.
@@ -131,6 +146,7 @@ def bake(sources, pack, jobs=None):
                     else:
                         records[key] = record
         oven.remove_strays(records)
+        oven.write_sizes(records)
         ledger.truncate(0)
         ledger.write(json.dumps(records))
     if failures:
