@@ -18,9 +18,14 @@ FaceSpa::FaceSpa(Salon& salon)
     Gen.GetSprite(clock.clockLayer, "TQB_Cake_Transfter_BG.png", kCentre, {.z = -1})->setScaleY(2);
 }
 
-FaceSpa::Eye FaceSpa::addEye(Vec2 position)
+Sprite* FaceSpa::addEye(Vec2 position)
 {
-    return {Gen.GetSprite(&level, "TQB_Cucumber_1.png", position, {.scale = 0.5, .visible = false})};
+    return Gen.GetSprite(&level, "TQB_Cucumber_1.png", position, {.scale = 0.5, .visible = false});
+}
+
+bool FaceSpa::isBare(const Sprite* eye)
+{
+    return eye->opacity() == kBare;
 }
 
 ToolVisit::Tool FaceSpa::tool(int number)
@@ -56,29 +61,31 @@ void FaceSpa::spreadCream()
 void FaceSpa::pointAtBareEyes() const
 {
     for (const int number : {1, 2})
-        if (const Eye& eye = eyes[number - 1]; !eye.covered)
-            salon.pointAt(number, eye.target, 0.2);
+        if (Sprite* eye = eyes[number - 1]; isBare(eye))
+            salon.pointAt(number, eye, 0.2);
 }
 
 void FaceSpa::seekBareEye()
 {
     for (const int number : {1, 2})
-        if (const Eye& eye = eyes[number - 1]; !eye.covered && eye.target->meets(cucumberCarry))
+        if (const Sprite* eye = eyes[number - 1]; isBare(eye) && eye->meets(cucumberCarry))
             return laySlice(number);
 }
 
 void FaceSpa::laySlice(int number)
 {
-    Eye& eye = eyes[number - 1];
+    Sprite* eye = eyes[number - 1];
     putDown();
     PlaySalonSound("bubble_pop.mp3");
-    eye.covered = true;
-    eye.target->setScale(1);
-    cucumberCarry->run(jumpTo(0.5, eye.target->position(), 100), hide(),
-                       [this, number] { Gen.ShowSlot(dog, numbered(kCucumberSlots, number)); });
-    salon.sparkle(eye.target->position(), 0.5);
+    eye->setOpacity(kSliceLanding);
+    eye->setScale(1);
+    cucumberCarry->run(jumpTo(0.5, eye->position(), 100), hide(), [this, eye, number] {
+        eye->setOpacity(kSliceOnDog);
+        Gen.ShowSlot(dog, numbered(kCucumberSlots, number));
+    });
+    salon.sparkle(eye->position(), 0.5);
 
-    if (!std::ranges::all_of(eyes, &Eye::covered)) {
+    if (std::ranges::any_of(eyes, isBare)) {
         level.scheduleAfter(0.5, [this] { ArrowHand(); });
         return level.touchmanage(0.5);
     }
@@ -99,8 +106,8 @@ void FaceSpa::dropSlices()
     constexpr Seconds kFall = 1.0;
     Gen.ShowSlot(dog, kOpenEyesSlot);
     dog->setSlotsAlpha(kCucumberSlots, 1, 2, 0);
-    for (const Eye& eye : eyes)
-        eye.target->run(show(), moveTo(kFall, {eye.target->position().x, -200}));
+    for (Sprite* eye : eyes)
+        eye->run(show(), moveTo(kFall, {eye->position().x, -200}));
     level.scheduleAfter(kFall, [this] { ArrowHand(); });
     level.touchmanage(kFall);
 }

@@ -12,10 +12,14 @@ public:
     explicit FaceSpa(Salon& salon);
 
 private:
-    struct Eye {
-        Sprite* target = nullptr; ///< Unseen, until it falls as the used slice.
-        bool covered = false;
+    /// An eye's target, unseen until it falls as the used slice, keeps the eye's state in its opacity.
+    enum EyeState : int {
+        kBare = OpReady,
+        kSliceLanding = 240,
+        kSliceOnDog = 230,
     };
+
+    static bool isBare(const Sprite* eye);
 
     Tool tool(int number) override;
     void spreadCream();
@@ -25,10 +29,10 @@ private:
     void ClockLayerCome();
     void dropSlices();
 
-    Eye addEye(Vec2 position);
+    Sprite* addEye(Vec2 position);
 
     Sprite* maskTarget = Gen.GetSprite(&level, "TQB_Green_Mask.png", {376, 653}, {.opacity = 0});
-    std::array<Eye, 2> eyes{addEye({301, 654}), addEye({453, 656})};
+    std::array<Sprite*, 2> eyes{addEye({301, 654}), addEye({453, 656})};
     Sprite* creamBrush;
     Sprite* cucumberCarry = addTool("TQB_Cucumber_1.png", kSecondThumb);
     ClockOverlay clock{&level, 745};

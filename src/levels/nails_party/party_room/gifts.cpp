@@ -14,6 +14,8 @@ constexpr Vec2 kSpots[] = {{699, 46}, {163, 214}, {83, 56}, {615, 181}};
 constexpr float kTrayX = 401;
 constexpr Vec2 kRise{0, 293};
 constexpr Look kHidden{.z = 2, .visible = false};
+/// A placed box that has been opened takes no more taps and gets no arrow; one still closed is at `OpReady`.
+constexpr int kOpened = 254;
 
 bool snaps(Vec2 box, Vec2 spot)
 {
@@ -56,7 +58,7 @@ void Gifts::touchBegan(Vec2 point)
         return;
     }
     for (Gift& gift : gifts)
-        if (gift.giftState == State::Placed && gift.closedBox->contains(point))
+        if (gift.giftState == State::Placed && hits(gift.closedBox, point, OpReady))
             open(gift);
 }
 
@@ -126,6 +128,7 @@ void Gifts::open(Gift& gift)
     PlaySalonSound(kPickSound);
     level.busy = true;
     gift.giftState = State::Open;
+    gift.closedBox->setOpacity(kOpened);
     gift.closedBox->run(together(squash(), jumpBy(0.6, {0, 0}, 5, 5)), [this, &gift] {
         giftSound.stop();
         level.hints->Appriciation();
@@ -152,7 +155,7 @@ void Gifts::GiftParticleMethod(const Gift& gift)
 void Gifts::ArrowHand() const
 {
     for (int hand = 1; hand <= kGifts; ++hand)
-        if (gifts[hand - 1].giftState != State::Open)
+        if (gifts[hand - 1].closedBox->opacity() == OpReady)
             hopHand(level.hints, hand, kSpots[hand - 1] + kHandAbove, 0.2);
 }
 

@@ -52,22 +52,22 @@ bool Search::touchAboveTopBar(Vec2 point)
     // Done lies on the more-games button, whose rim shows whenever Done's pulse shrinks it.
     if (!doneOffered || !(UI_Done->contains(point) || level.UI_MoreGames->contains(point)))
         return false;
-    if (window != Window::Leaving && !level.busy)
+    if (UI_Done->opacity() == OpReady && !level.busy)
         leave();
     return true;
 }
 
 void Search::touchBegan(Vec2 /*point*/)
 {
-    if (window != Window::Armed)
+    if (WindowProbe->opacity() != kArmed)
         return;
-    window = Window::Following;
+    WindowProbe->setOpacity(kFollowing);
     Gen.ClearInstruction(&level);
 }
 
 void Search::touchMoved(Vec2 point)
 {
-    if (window != Window::Following)
+    if (WindowProbe->opacity() != kFollowing)
         return;
     WindowProbe->setPosition(point);
     WindowStencil->setPosition(point + kFingerToWindow);
@@ -77,7 +77,7 @@ void Search::touchMoved(Vec2 point)
 
 void Search::findPuppy()
 {
-    window = Window::Found;
+    WindowProbe->setOpacity(kFound);
     WindowStencil->run(moveTo(0.2, kWindowOnPuppy), [this] {
         level.burst(NewbornGoal->position());
         // Found again, Done keeps the pulse that it has.
@@ -88,12 +88,13 @@ void Search::findPuppy()
 
 void Search::leave()
 {
-    window = Window::Leaving;
+    UI_Done->setOpacity(OpArmed);
     PlayUiSound(kButtonSound);
     level.PlayLevelComplete();
     UI_Done->stopActions();
     UI_Done->run(PressBounce(), wait(1.0), [this] {
         WindowStencil->setPosition(ParkPos);
+        WindowProbe->setOpacity(kGone);
         switchTo(kDrying);
     });
 }

@@ -9,15 +9,19 @@ class Search final : public SubScene {
 public:
     explicit Search(Level& owner);
 
-    void arm() override { window = Window::Armed; }
+    void arm() override { WindowProbe->setOpacity(kArmed); }
     bool touchAboveTopBar(Vec2 point) override;
     void touchBegan(Vec2 point) override;
     void touchMoved(Vec2 point) override;
 
 private:
-    /// Until the arming the window follows the finger at once. Once armed, also when it has been found before,
-    /// it waits for a touch to follow it again.
-    enum class Window { Following, Armed, Found, Leaving };
+    /// The window keeps its state in its probe's opacity.
+    enum WindowState : int {
+        kFollowing = OpReady, ///< Also until the arming, so that the window follows the finger at once.
+        kArmed = 250,         ///< Waits for a touch to follow it, also when it has been found before.
+        kFound = 200,
+        kGone = 0, ///< The cover hides everything as the scene fades out.
+    };
 
     void addNestAndPuppy();
     void addCover();
@@ -28,7 +32,6 @@ private:
     Sprite* UI_Done = Gen.GetSprite(&level, "UI_Done.png", {700, game.ToolPosI5 + 950}, {.scale = 0, .z = 100});
     Sprite* WindowProbe = Gen.GetSprite(&level, "KVD_120621_V3BRound.png", ParkPos, {.visible = false});
     Node* WindowStencil = nullptr;
-    Window window = Window::Following;
     bool doneOffered = false;
 };
 
