@@ -16,9 +16,12 @@ constexpr float kLongestSide = 8192;
 /// Our own pack lists the size of each of its pictures. Another pack need not, and a stand-in is then of one size.
 constexpr std::string_view kSizesFile = "picture_sizes.json";
 
-bool isPictureSize(Size size)
+std::optional<Size> pictureSize(double width, double height)
 {
-    return !Rect::of(size).empty() && size.width <= kLongestSide && size.height <= kLongestSide;
+    const auto fits = [](double side) { return side > 0 && side <= kLongestSide; };
+    if (!fits(width) || !fits(height))
+        return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
 template <class Cache, class Load>
@@ -48,9 +51,7 @@ std::optional<Size> sizeOfPng(std::string_view png)
     constexpr auto kOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
     if (png.size() < kOpening.size() + 8 || !png.starts_with(kOpening) || png.rfind("IEND") == std::string_view::npos)
         return std::nullopt;
-    const Size size{static_cast<float>(bigEndianAt(png, kOpening.size())),
-                    static_cast<float>(bigEndianAt(png, kOpening.size() + 4))};
-    return isPictureSize(size) ? std::optional(size) : std::nullopt;
+    return pictureSize(bigEndianAt(png, kOpening.size()), bigEndianAt(png, kOpening.size() + 4));
 }
 
 } // namespace
@@ -136,9 +137,9 @@ std::optional<Size> Assets::expectedSize(std::string_view name)
             if (const std::optional<std::string> list = files_.readAsset(file)) {
                 const auto sizes = nlohmann::json::parse(*list);
                 for (const auto& [picture, size] : sizes.items()) {
-                    const Size read{size.at(0).get<float>(), size.at(1).get<float>()};
-                    if (isPictureSize(read))
-                        sizes_->emplace(picture, read);
+                    const std::optional<Size> read = pictureSize(size.at(0).get<double>(), size.at(1).get<double>());
+                    if (read)
+                        sizes_->emplace(picture, *read);
                 }
             }
         } catch (const std::exception& error) {

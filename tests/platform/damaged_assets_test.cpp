@@ -127,6 +127,31 @@ TEST(DamagedAssets, AMissingPictureOfOurPackStandsInAtItsSizeAndCanBeSeenAndTapp
     EXPECT_NE(log.lines[0].find(kPlay), std::string::npos) << log.lines[0];
 }
 
+TEST(DamagedAssets, AStandInTakesItsSizeFromTheListOfSizesWhereThatHoldsOne)
+{
+    struct Case {
+        std::string list;
+        Size standIn;
+        bool listReported;
+    };
+    const Case cases[] = {
+        {R"({"UI_Next.png": [30, 20]})", {30, 20}, false},
+        {R"({"UI_Next.png": [0, 20]})", {100, 100}, false},
+        {R"({"UI_Next.png": [-5, 1e40]})", {100, 100}, false},
+        {R"({"UI_Next.png": [30)", {100, 100}, true},
+        {R"({"UI_Next.png": 30})", {100, 100}, true},
+        {R"({"UI_Next.png": ["wide", 20]})", {100, 100}, true},
+        {"[1, 2]", {100, 100}, true},
+    };
+    for (const auto& [list, standIn, listReported] : cases) {
+        Sandbox box;
+        box.files.overlay["picture_sizes.json"] = list;
+        box.files.overlay["UI_Next.png"] = "";
+        EXPECT_EQ(box.layer().add<Sprite>("UI_Next.png")->size(), standIn) << list;
+        EXPECT_EQ(box.log.lines.size(), listReported ? 2U : 1U) << list;
+    }
+}
+
 TEST(DamagedAssets, NoNameLeadsOutsideThePack)
 {
     Sandbox box;
