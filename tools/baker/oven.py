@@ -9,6 +9,8 @@ import os
 import time
 from pathlib import Path
 
+from PIL import Image
+
 import images
 import particles
 import skeletons
@@ -94,12 +96,12 @@ class Oven:
                 path.unlink()
 
     def write_sizes(self, records):
-        """From each PNG's header: its width and height, the highest byte first, after the signature and a length."""
+        """One line for each picture, which is read only as far as its header."""
+        pictures = sorted(name for record in records.values() for name in record["made"] if name.endswith(".png"))
         sizes = {}
-        for name in sorted(name for record in records.values() for name in record["made"] if name.endswith(".png")):
-            with open(self.pack / name, "rb") as png:
-                header = png.read(24)
-            sizes[name] = [int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")]
+        for name in pictures:
+            with Image.open(self.pack / name) as picture:
+                sizes[name] = list(picture.size)
         text = "{\n" + ",\n".join(f"{json.dumps(name)}: {json.dumps(size)}" for name, size in sizes.items()) + "\n}\n"
         path = self.pack / SIZES
         if not path.exists() or path.read_text() != text:
