@@ -429,10 +429,11 @@ Bitmap standInPicture(Size size)
 {
     constexpr float kCell = 16;
     constexpr float kLongestInPixels = 1024;
+    constexpr float kLongestInUnits = 65536; // Far past any picture.
     constexpr Pixel kMagenta{255, 0, 255, 255};
     constexpr Pixel kWhite{255, 255, 255, 255};
     // Whatever the size, even none or not a number, it has a pixel or more.
-    const auto sane = [](float units) { return units >= 1 ? std::fmin(units, 64 * kLongestInPixels) : 1.0F; };
+    const auto sane = [](float units) { return units >= 1 ? std::fmin(units, kLongestInUnits) : 1.0F; };
     const Size units{sane(size.width), sane(size.height)};
     const float unitsPerPixel = std::max(1.0F, std::max(units.width, units.height) / kLongestInPixels);
     const auto pixelsAlong = [&](float along) {

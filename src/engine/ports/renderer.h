@@ -70,8 +70,9 @@ public:
     /// The screen in pixels.
     virtual Size frameSize() const = 0;
 
-    /// `size` is what the file's header says. A file without bytes stands for a picture that is missing, and is
-    /// drawn as a stand-in that can be seen. A file that does not decode draws nothing.
+    /// `size` is what the file's header says. A file without bytes stands for a picture that is missing or damaged,
+    /// and is drawn at the size that it should have had as a stand-in that can be seen. A file that does not decode
+    /// draws nothing.
     virtual TexturePtr makeImage(const AssetFile& png, Size size) = 0;
     virtual TexturePtr makeText(const AssetFile& font, const std::string& text, const TextStyle& style) = 0;
     virtual TexturePtr makeTarget(Size size) = 0;
