@@ -85,8 +85,8 @@ void check(const Options& options)
     if (!options.scene.empty() && !findScene(options.scene))
         throw std::runtime_error(fmt::format("there is no scene called {}; see --list-scenes", options.scene));
     if (!options.size.empty() && !parseSize(options.size))
-        throw std::runtime_error(
-            fmt::format("--size wants WxH, each side from 1 to {}, such as 576x960, not {}", kLongestSide, options.size));
+        throw std::runtime_error(fmt::format("--size wants WxH, each side from 1 to {}, such as 576x960, not {}",
+                                             kLongestSide, options.size));
     if (!holdsAssetPack(options.assets))
         throw std::runtime_error(fmt::format("there is no asset pack in {}", options.assets));
 }
