@@ -56,8 +56,10 @@ configure() {
     # What a run as root left in build/ cannot be written by anyone else.
     if ((EUID != 0)); then
         stranger=$(find "$root/build" ! -user "$EUID" -print -quit 2>/dev/null || true)
-        [[ -z $stranger ]] ||
-            { say "$stranger is $(stat -c %U "$stranger")'s: sudo chown -R $(id -un): $root/build, then run this again"; exit 1; }
+        if [[ -n $stranger ]]; then
+            say "$stranger is $(stat -c %U "$stranger")'s: sudo chown -R $(id -un): $root/build, then run this again"
+            exit 1
+        fi
     fi
     cmake -S "$root" --preset "$preset" --log-level=WARNING "${options[@]/#/-D}" >/dev/null
 }

@@ -97,8 +97,10 @@ class Preview(unittest.TestCase):
         return subprocess.run([ROOT / "scripts/preview", *arguments], capture_output=True, text=True)
 
     def test_explains_itself_under_its_own_name(self):
-        for arguments, said in [((), r"usage: scripts/preview .*\n(.*\n)*  PICTURE +the PNG file to draw the sheet into"),
-                                (("Nope", "sheet.png"), r"^scripts/preview: Nope is no skeleton, no rig and no folder")]:
+        for arguments, said in [
+            ((), r"usage: scripts/preview .*\n(.*\n)*  PICTURE +the PNG file to draw the sheet into"),
+            (("Nope", "sheet.png"), r"^scripts/preview: Nope is no skeleton, no rig and no folder"),
+        ]:
             with self.subTest(arguments):
                 result = self.preview(*arguments)
                 self.assertNotEqual(result.returncode, 0)

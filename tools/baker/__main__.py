@@ -24,7 +24,8 @@ def main():
     show.add_argument("subject", metavar="SUBJECT",
                       help="a skeleton's name (KVD_20419_mom_clinic), a rig's (sitting_dog), or a folder of assets/")
     show.add_argument("picture", metavar="PICTURE", type=Path, help="the PNG file to draw the sheet into")
-    show.add_argument("--hide", metavar="SLOTS", default="", help="patterns of slots to leave out, such as 'D_[2-6] P_*'")
+    show.add_argument("--hide", metavar="SLOTS", default="",
+                      help="patterns of slots to leave out, such as 'D_[2-6] P_*'")
     sheet = commands.add_parser("sheet", help="make contact sheets of a folder of film pictures")
     sheet.add_argument("folder", type=Path)
     options = parser.parse_args()

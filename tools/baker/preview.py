@@ -31,16 +31,15 @@ def wrapped(caption, width, draw):
 def tile(captioned, cell, columns):
     width, height = cell
     rows = -(-len(captioned) // columns)
-    draw = ImageDraw.Draw(Image.new("RGB", (1, 1)))
-    captions = [wrapped(caption, width - 4, draw) for caption, _ in captioned]
-    caption = 3 + LINE * max(map(len, captions))
-    sheet = Image.new("RGB", (width * min(columns, len(captioned)), (height + caption) * rows), PAPER)
+    captions = [wrapped(caption, width - 4, ImageDraw.Draw(Image.new("RGB", (1, 1)))) for caption, _ in captioned]
+    top = 3 + LINE * max(map(len, captions))  # Above each picture, room for the longest caption.
+    sheet = Image.new("RGB", (width * min(columns, len(captioned)), (top + height) * rows), PAPER)
     draw = ImageDraw.Draw(sheet)
     for index, (lines, (_, picture)) in enumerate(zip(captions, captioned)):
-        x, y = index % columns * width, index // columns * (height + caption)
+        x, y = index % columns * width, index // columns * (top + height)
         small = picture.convert("RGBA")
         small.thumbnail((width - 2, height), Image.LANCZOS)
-        sheet.paste(small, (x + (width - small.width) // 2, y + caption + (height - small.height) // 2), small)
+        sheet.paste(small, (x + (width - small.width) // 2, y + top + (height - small.height) // 2), small)
         draw.multiline_text((x + 2, y + 1), "\n".join(lines), fill="black", spacing=0)
     return sheet
 
@@ -63,8 +62,8 @@ def show(sources, subject, hide):
         # A rig is shown as a skeleton of its own, in its own colours, with an animation for each of its motions.
         rig = sources.entry("rigs", subject)
         animations = {motion: f"1 {motion}" for motion in rig.recipe.get("motions", {})}
-        sources.entries[f"skeletons:{subject}"] = Entry("skeletons", subject, {"rig": subject, "animations": animations},
-                                                        rig.manifest)
+        recipe = {"rig": subject, "animations": animations}
+        sources.entries[f"skeletons:{subject}"] = Entry("skeletons", subject, recipe, rig.manifest)
     if f"skeletons:{subject}" in sources.entries:
         return skeleton_sheet(sources, subject, hide.split())
     folder = Path(subject).resolve()
