@@ -2,6 +2,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The command that sourced this, as it was called, so that it can go on as another user.
+invocation=("$0" "$@")
 
 # The Debian packages, by what they are for.
 compiling=(g++ cmake ninja-build pkg-config ccache mold libglm-dev libfmt-dev nlohmann-json3-dev libpugixml-dev
@@ -10,13 +12,24 @@ drawing=(libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri)
 baking=(python3 python3-yaml python3-numpy python3-pil python3-gi python3-gi-cairo python3-cairo gir1.2-rsvg-2.0
         fontconfig fonts-quicksand sox lame flite)
 playing=("${compiling[@]}" "${drawing[@]}" "${baking[@]}")
-hosting=(default-jdk-headless)
-testing=(libgtest-dev libgmock-dev xvfb xauth xdotool binutils pocketsphinx pocketsphinx-en-us)
+hosting=(android-libnativehelper-dev)
+testing=(default-jdk-headless libgtest-dev libgmock-dev xvfb xauth xdotool binutils pocketsphinx pocketsphinx-en-us)
 linting=(clang-format clang-tidy)
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
 
+# need PACKAGE...: installs those that are missing. Under sudo, what follows then runs as the user who called it, so
+# that build/ stays theirs: root's files there would stop their next build without sudo.
 need() {
+    provide "$@"
+    if ((EUID == 0)) && [[ ${SUDO_USER:-root} != root ]]; then
+        say "Going on as $SUDO_USER, who called sudo, so that what is built stays theirs"
+        exec runuser -u "$SUDO_USER" -- env HOME="$(getent passwd "$SUDO_USER" | cut -d: -f6)" USER="$SUDO_USER" \
+            LOGNAME="$SUDO_USER" "${invocation[@]}"
+    fi
+}
+
+provide() {
     local missing=() package sudo=()
     for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
@@ -39,7 +52,15 @@ need() {
 
 # configure PRESET [NAME=VALUE...]
 configure() {
-    local preset=$1 options=("${@:2}")
+    local preset=$1 options=("${@:2}") stranger
+    # What a run as root left in build/ cannot be written by anyone else.
+    if ((EUID != 0)); then
+        stranger=$(find "$root/build" ! -user "$EUID" -print -quit 2>/dev/null || true)
+        if [[ -n $stranger ]]; then
+            say "$stranger is $(stat -c %U "$stranger")'s: sudo chown -R $(id -un): $root/build, then run this again"
+            exit 1
+        fi
+    fi
     cmake -S "$root" --preset "$preset" --log-level=WARNING "${options[@]/#/-D}" >/dev/null
 }
 

@@ -39,14 +39,17 @@ struct Options {
     bool verbose = false;
 };
 
-/// What a newcomer needs before the first click: the keys, and how Escape differs between screens.
+/// What a newcomer needs before the first click: the keys, how Escape differs between screens, and the buttons that
+/// every level shows.
 constexpr const char* kControls = R"(Controls:
   The mouse, or a touch screen, is the finger: click to tap, hold to drag.
   Escape is the back key, on the screens that take it: the home screen quits,
   a level of either chapter or a mini game asks whether to leave, and that
   question closes again. The splash and loading screens, the level lists and
   the salon levels (bath, hair, nails and the party) ignore it.
-  Minimising the window pauses the game.)";
+  Minimising the window pauses the game.
+  In a level, the pink house leaves, the blue paw offers the other levels,
+  and the green arrow goes on.)";
 
 void describe(CLI::App& command, Options& options)
 {
@@ -74,12 +77,16 @@ void describe(CLI::App& command, Options& options)
     command.footer(kControls);
 }
 
+/// The longest side that parseSize takes, which a refusal names.
+constexpr int kLongestSide = 8192;
+
 void check(const Options& options)
 {
     if (!options.scene.empty() && !findScene(options.scene))
         throw std::runtime_error(fmt::format("there is no scene called {}; see --list-scenes", options.scene));
     if (!options.size.empty() && !parseSize(options.size))
-        throw std::runtime_error(fmt::format("--size wants WxH, such as 576x960, not {}", options.size));
+        throw std::runtime_error(fmt::format("--size wants WxH, each side from 1 to {}, such as 576x960, not {}",
+                                             kLongestSide, options.size));
     if (!holdsAssetPack(options.assets))
         throw std::runtime_error(fmt::format("there is no asset pack in {}", options.assets));
 }

@@ -10,12 +10,13 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageDraw
 
 ROOT = Path(__file__).resolve().parents[2]
 PACK = Path(sys.argv.pop(1)) / "assets"
 sys.path.insert(0, str(ROOT / "tools/baker"))
 import oven  # noqa: E402
+import preview  # noqa: E402
 import sounds  # noqa: E402
 from sources import Sources  # noqa: E402
 
@@ -89,6 +90,42 @@ class Baker(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn("b/manifest.yaml", result.stderr)
                 self.assertIn(named, result.stderr)
+
+
+class Preview(unittest.TestCase):
+    """scripts/preview, as a newcomer calls it."""
+
+    def preview(self, *arguments):
+        return subprocess.run([ROOT / "scripts/preview", *arguments], capture_output=True, text=True)
+
+    def test_explains_itself_under_its_own_name(self):
+        for arguments, said in [
+            ((), r"usage: scripts/preview .*\n(.*\n)*  PICTURE +the PNG file to draw the sheet into"),
+            (("Nope", "sheet.png"), r"^scripts/preview: Nope is no skeleton, no rig and no folder"),
+        ]:
+            with self.subTest(arguments):
+                result = self.preview(*arguments)
+                self.assertNotEqual(result.returncode, 0)
+                self.assertRegex(result.stderr, said)
+                self.assertNotIn("baker", result.stderr)
+
+    def test_draws_a_rig_with_each_of_its_motions(self):
+        sheet = Path(self.enterContext(tempfile.TemporaryDirectory())) / "rig.png"
+        result = self.preview("sitting_dog", sheet)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("crown:", result.stdout)
+        # Two poses of each motion, eight to a row of 260 by 260.
+        motions = Sources(ROOT / "assets").entry("rigs", "sitting_dog").recipe["motions"]
+        self.assertGreaterEqual(Image.open(sheet).height, -(-2 * len(motions) // 8) * 260)
+
+    def test_keeps_a_long_caption_whole_within_its_cell(self):
+        draw = ImageDraw.Draw(Image.new("RGB", (1, 1)))
+        for caption in ["KVD_120621_LevelLvlTool2Obj.png 232x120", "KVD_20419_mom_clinic_sweat_and_tears 0.25"]:
+            with self.subTest(caption):
+                lines = preview.wrapped(caption, 176, draw)
+                self.assertGreater(len(lines), 1)
+                self.assertTrue(all(draw.textlength(line) <= 176 for line in lines), lines)
+                self.assertEqual("".join(lines).replace(" ", ""), caption.replace(" ", ""))
 
 
 class Pack(unittest.TestCase):

@@ -7,6 +7,11 @@ refuses --fetch "$game" --fetch
 refuses 'no scene called View9' "$game" --scene View9
 refuses 'WxH' "$game" --size 3by5
 refuses 'WxH' "$game" --size 0x960
+# A refused size names the limit, which is the one the window takes: a side of 8192 gets as far as the display.
+refuses 'each side from 1 to 8192' "$game" --size 100000x100000
+refuses 'each side from 1 to 8192' "$game" --size 8193x960
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --size 8192x960
+refuses 'no scene called Nope' "$build/bin/brambleway-bench" Nope
 refuses 'convert' "$game" --seed many
 refuses 'DIR' "$game" --data
 refuses 'no asset pack' "$game" --assets "$scratch/absent"
@@ -39,6 +44,7 @@ done
 [[ $help == *"(by default $scratch/shared/brambleway)"* ]] || fail "--help hides the data folder: $help"
 [[ $(env -u XDG_DATA_HOME HOME="$scratch" "$game" --help) == *"(by default $scratch/.local/share/brambleway)"* ]] ||
     fail "--help hides the data folder without XDG_DATA_HOME"
-for words in "The mouse, or a touch screen, is the finger" "Escape is the back key" "the salon levels" "ignore it"; do
+for words in "The mouse, or a touch screen, is the finger" "Escape is the back key" "the salon levels" "ignore it" \
+             "the pink house leaves" "the blue paw offers the other levels" "the green arrow goes on"; do
     [[ $help == *"$words"* ]] || fail "--help does not tell the controls: $words"
 done

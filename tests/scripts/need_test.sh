@@ -41,3 +41,17 @@ chmod 755 "$scratch/bin/apt-get"
 said=$(needs 'exec "$@"' 2>&1) || fail "a working sudo did not install: $said"
 [[ $said == *"with sudo: absent-package"*"Need to get 12.3 MB"*"After this operation, 45.6 MB"*"installed absent-package" ]] ||
     fail "the sizes did not come before the installing: $said"
+
+# Under sudo, a script goes on as the user who called it once the packages are in, and that user learns of root's
+# files in build/, which a run as root without this left and which would stop a build.
+if ((EUID == 0)); then
+    printf '#!/usr/bin/env bash\nsource "$(dirname "$0")/common.sh"\nneed bash\necho "$(id -un) $HOME"\nconfigure release\n' \
+        >"$scratch/scripts/owner"
+    chmod 755 "$scratch/scripts/owner"
+    mkdir "$scratch/build"
+    touch "$scratch/build/CMakeCache.txt"
+    said=$(SUDO_USER=nobody "$scratch/scripts/owner" 2>&1) && fail "a build/ of root's was built in: $said"
+    advice="$scratch/build is root's: sudo chown -R nobody: $scratch/build, then run this again"
+    [[ $said == *"nobody $(getent passwd nobody | cut -d: -f6)"*"$advice"* ]] ||
+        fail "under sudo, the script did not go on as its caller and name root's file: $said"
+fi

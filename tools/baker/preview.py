@@ -1,4 +1,4 @@
-"""Sheets to look at while drawing: a skeleton's animations, a manifest's images, a film's pictures."""
+"""Sheets to look at while drawing: a skeleton's animations, a rig's motions, a manifest's images, a film's pictures."""
 
 from pathlib import Path
 
@@ -7,22 +7,40 @@ from PIL import Image, ImageDraw
 import images
 import skeletons
 from drawings import Studio
-from sources import BakeError
+from sources import BakeError, Entry
 
 PAPER = "#d8e4ea"
-CAPTION = 14
+LINE = 11  # The height of a line of the default font.
+
+
+def wrapped(caption, width, draw):
+    """The caption whole, in lines that fit the width: broken between words, and inside a word too long for a line."""
+    lines = []
+    for word in caption.split():
+        if lines and draw.textlength(f"{lines[-1]} {word}") <= width:
+            lines[-1] += f" {word}"
+            continue
+        lines.append("")
+        for character in word:
+            if lines[-1] and draw.textlength(lines[-1] + character) > width:
+                lines.append("")
+            lines[-1] += character
+    return lines
 
 
 def tile(captioned, cell, columns):
     width, height = cell
     rows = -(-len(captioned) // columns)
-    sheet = Image.new("RGB", (width * min(columns, len(captioned)), (height + CAPTION) * rows), PAPER)
-    for index, (caption, picture) in enumerate(captioned):
-        x, y = index % columns * width, index // columns * (height + CAPTION)
+    captions = [wrapped(caption, width - 4, ImageDraw.Draw(Image.new("RGB", (1, 1)))) for caption, _ in captioned]
+    top = 3 + LINE * max(map(len, captions))  # Above each picture, room for the longest caption.
+    sheet = Image.new("RGB", (width * min(columns, len(captioned)), (top + height) * rows), PAPER)
+    draw = ImageDraw.Draw(sheet)
+    for index, (lines, (_, picture)) in enumerate(zip(captions, captioned)):
+        x, y = index % columns * width, index // columns * (top + height)
         small = picture.convert("RGBA")
         small.thumbnail((width - 2, height), Image.LANCZOS)
-        sheet.paste(small, (x + (width - small.width) // 2, y + CAPTION + (height - small.height) // 2), small)
-        ImageDraw.Draw(sheet).text((x + 2, y + 1), caption, fill="black")
+        sheet.paste(small, (x + (width - small.width) // 2, y + top + (height - small.height) // 2), small)
+        draw.multiline_text((x + 2, y + 1), "\n".join(lines), fill="black", spacing=0)
     return sheet
 
 
@@ -40,14 +58,20 @@ def skeleton_sheet(sources, name, hidden):
 
 
 def show(sources, subject, hide):
+    if f"rigs:{subject}" in sources.entries and f"skeletons:{subject}" not in sources.entries:
+        # A rig is shown as a skeleton of its own, in its own colours, with an animation for each of its motions.
+        rig = sources.entry("rigs", subject)
+        animations = {motion: f"1 {motion}" for motion in rig.recipe.get("motions", {})}
+        recipe = {"rig": subject, "animations": animations}
+        sources.entries[f"skeletons:{subject}"] = Entry("skeletons", subject, recipe, rig.manifest)
     if f"skeletons:{subject}" in sources.entries:
         return skeleton_sheet(sources, subject, hide.split())
     folder = Path(subject).resolve()
     painted = [(entry.name, images.paint(sources, entry)) for entry in sources.entries.values()
                if entry.kind == "images" and entry.manifest.is_relative_to(folder)]
     if not painted:
-        raise BakeError(f"{subject} is neither a skeleton nor a folder with images")
-    return tile([(f"{name[:-4][-20:]} {image.width}x{image.height}", image) for name, image in painted], (180, 170), 10)
+        raise BakeError(f"{subject} is no skeleton, no rig and no folder with images")
+    return tile([(f"{name} {image.width}x{image.height}", image) for name, image in painted], (180, 170), 10)
 
 
 def contact_sheets(folder):

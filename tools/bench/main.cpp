@@ -206,6 +206,11 @@ bool measureApart(std::string_view scene)
 
 int main(int argc, char** argv)
 {
+    const std::string_view subject = argc > 1 ? argv[1] : "";
+    if (!subject.empty() && subject != "rest" && !bw::findScene(subject)) {
+        fmt::print(stderr, "there is no scene called {}; brambleway --list-scenes lists them\n", subject);
+        return EXIT_FAILURE;
+    }
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
@@ -213,12 +218,12 @@ int main(int argc, char** argv)
         "Under a scene's line, each step and frame in play that took over 20 ms, by the scene's count of steps.\n"
         "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory  shaded   "
         "most\n");
-    if (argc > 1 && std::string_view(argv[1]) == "rest") {
+    if (subject == "rest") {
         bw::measureRest();
         return EXIT_SUCCESS;
     }
-    if (argc > 1)
-        return bw::measureApart(argv[1]) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!subject.empty())
+        return bw::measureApart(subject) ? EXIT_SUCCESS : EXIT_FAILURE;
     bool allMeasured = true;
     for (const bw::SceneEntry& entry : bw::SceneTable())
         allMeasured &= bw::measureApart(entry.className);
