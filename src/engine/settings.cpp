@@ -47,9 +47,9 @@ std::size_t pastString(std::string_view text, std::size_t at)
             continue;
         const std::size_t length = text.substr(at + 1, 1) == "u" ? 5 : 1;
         const std::string_view escape = text.substr(at + 1, length);
-        const bool whole = length == 1 ? escape.size() == 1 && std::string_view(R"("\/bfnrt)").find(escape) != kNowhere
-                                       : escape.size() == 5 && escape.find_first_not_of("0123456789abcdefABCDEF", 1) ==
-                                                                   kNowhere;
+        const bool whole =
+            length == 1 ? escape.size() == 1 && std::string_view(R"("\/bfnrt)").find(escape) != kNowhere
+                        : escape.size() == 5 && escape.find_first_not_of("0123456789abcdefABCDEF", 1) == kNowhere;
         if (!whole)
             return kNowhere;
         at += length;
@@ -97,8 +97,8 @@ bool isAnObject(std::string_view text)
             return false;
         shape += string ? R"("")" : "0";
     }
-    return shape.find_first_not_of(" \t\r\n") != kNowhere && shape[shape.find_first_not_of(" \t\r\n")] == '{' &&
-           nlohmann::json::accept(shape);
+    const std::size_t first = shape.find_first_not_of(" \t\r\n");
+    return first != kNowhere && shape[first] == '{' && nlohmann::json::accept(shape);
 }
 
 /// Past the string whose opening quote is at `at`.
@@ -149,7 +149,7 @@ std::optional<SettingValue> readable(std::string_view value)
     int number = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     return error == std::errc() && end == value.data() + value.size() ? std::optional<SettingValue>(number)
-                                                                       : std::nullopt;
+                                                                      : std::nullopt;
 }
 
 /// As JSON writes it.
@@ -170,7 +170,11 @@ std::string layOut(const std::map<std::string, std::string>& members, bool space
         return "{}\n";
     std::string text = "{";
     for (const auto& [key, value] : members)
-        text.append(text.size() == 1 ? "" : ",").append(spaced ? "\n  " : "").append(key).append(spaced ? ": " : ":").append(value);
+        text.append(text.size() == 1 ? "" : ",")
+            .append(spaced ? "\n  " : "")
+            .append(key)
+            .append(spaced ? ": " : ":")
+            .append(value);
     return text + (spaced ? "\n}\n" : "}\n");
 }
 
@@ -291,9 +295,10 @@ std::map<std::string, std::string> Settings::members() const
 /// read, then the others, the longest first.
 std::string Settings::fittedText()
 {
-    if (std::string spaced = layOut(members(), true); spaced.size() <= kLargestFile)
+    const auto all = members();
+    if (std::string spaced = layOut(all, true); spaced.size() <= kLargestFile)
         return spaced;
-    std::string compact = layOut(members(), false);
+    std::string compact = layOut(all, false);
     if (compact.size() <= kLargestFile)
         return compact;
 
@@ -302,17 +307,17 @@ std::string Settings::fittedText()
         std::size_t length = 0;
         std::string key; ///< As the store holds it.
     };
-    std::vector<Member> members;
+    std::vector<Member> candidates;
     for (const auto& [key, value] : unread_)
-        members.push_back({false, key.size() + value.size(), key});
+        candidates.push_back({false, key.size() + value.size(), key});
     for (const auto& [key, value] : values_)
-        members.push_back({true, written(key).size() + written(value).size(), key});
-    std::ranges::sort(members, [](const Member& a, const Member& b) {
+        candidates.push_back({true, written(key).size() + written(value).size(), key});
+    std::ranges::sort(candidates, [](const Member& a, const Member& b) {
         return std::tie(a.read, b.length) < std::tie(b.read, a.length);
     });
     std::size_t excess = compact.size() - kLargestFile;
     int leftOut = 0;
-    for (auto member = members.begin(); member != members.end() && excess > 0; ++member, ++leftOut) {
+    for (auto member = candidates.begin(); member != candidates.end() && excess > 0; ++member, ++leftOut) {
         excess -= std::min(excess, member->length + std::string_view(":,").size());
         if (member->read)
             values_.erase(member->key);
@@ -321,7 +326,7 @@ std::string Settings::fittedText()
     }
     logProblem(fmt::format("{} would be longer than the {} bytes that are read back, so {} of its members are left out",
                            files_.dataPath(kFileName), kLargestFile, leftOut));
-    return layOut(this->members(), false);
+    return layOut(members(), false);
 }
 
 } // namespace bw

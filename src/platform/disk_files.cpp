@@ -61,7 +61,8 @@ DataRead readAtMost(const fs::path& path, std::size_t limit)
     // Only a missing name is no file: a link that leads nowhere may lead to a card that is not mounted.
     std::error_code error;
     if (file < 0 && fs::is_symlink(fs::symlink_status(path, error)))
-        return {DataRead::Outcome::Unreadable, {},
+        return {DataRead::Outcome::Unreadable,
+                {},
                 fmt::format("it is a link to {}, which is not there", fs::read_symlink(path, error).string())};
     if (file < 0)
         return {};
@@ -207,7 +208,7 @@ bool writeAtomically(const fs::path& path, std::string_view contents)
     if (file < 0)
         return false;
     // A file that the player made read-only stays so.
-    if (struct stat old {}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    if (struct stat old{}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(file, old.st_mode & 0777);
     const bool complete = writeAll(file, contents) && ::fdatasync(file) == 0;
     if (::close(file) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0) {

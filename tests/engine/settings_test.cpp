@@ -377,14 +377,10 @@ TEST_F(SavedSettings, WriteNothingThroughALink)
 TEST_F(SavedSettings, KeepAMemberThatTheJsonLibraryRefuses)
 {
     const std::vector<std::string> members{
-        R"("Far": 1e400)",
-        R"("Far": -1e400)",
-        "\"Bytes\": \"\xff\"",
-        "\"Bytes\": \"overlong \xc0\xaf\"",
-        R"("Half": "\ud800")",
-        R"("Deep": [1, {"a": [-1e400, "\udc00"]}])",
-        "\"\xfe\": 1",
-        R"("\ud800": true)",
+        R"("Far": 1e400)",     R"("Far": -1e400)",
+        "\"Bytes\": \"\xff\"", "\"Bytes\": \"overlong \xc0\xaf\"",
+        R"("Half": "\ud800")", R"("Deep": [1, {"a": [-1e400, "\udc00"]}])",
+        "\"\xfe\": 1",         R"("\ud800": true)",
     };
     for (const std::string& member : members) {
         SCOPED_TRACE(member);
@@ -555,9 +551,9 @@ TEST(SavedSettingsInAFolderThatCannotBeOpened, AreSavedOnceAndToldOnce)
 TEST(DataFolder, LosesOnlyTheDraftsOfWhatTheGameWrites)
 {
     TemporaryFolder place;
-    const std::vector<std::string> others{"photo.part-deadbeef",         "screenshot.png.part-0123abcd",
-                                          "settings.json.part-0123abc",  "settings.json.part-0123ABCD",
-                                          "settings.json.old.part-0123abcd", "old.settings.json.part-0123abcd"};
+    const std::vector<std::string> others{
+        "photo.part-deadbeef",         "screenshot.png.part-0123abcd",    "settings.json.part-0123abc",
+        "settings.json.part-0123ABCD", "settings.json.old.part-0123abcd", "old.settings.json.part-0123abcd"};
     for (const std::string& name : others)
         std::ofstream(place.path() / name) << "another's";
     for (const char* draft : {"settings.json.part-0123abcd", "settings.json.part-ffffffff"})
