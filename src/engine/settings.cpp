@@ -324,7 +324,8 @@ std::string Settings::fittedText()
         else
             unread_.erase(member->key);
     }
-    logProblem(fmt::format("{} would be longer than the {} bytes that are read back, so {} of its members are left out",
+    logProblem(fmt::format("{} would be longer than the {} bytes that are read back, so it is saved without {} of the "
+                           "members that it held",
                            files_.dataPath(kFileName), kLargestFile, leftOut));
     return layOut(members(), false);
 }
