@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -570,6 +571,24 @@ TEST(DataFolder, LosesOnlyTheDraftsOfWhatTheGameWrites)
     std::vector<std::string> expected = others;
     expected.insert(expected.end(), {Settings::kFileName, DiskFiles::kLockName});
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+}
+
+/// The picture saver writes on a thread of its own while the store saves, and neither loses the other's draft.
+TEST(DataFolder, TakesWritesFromTwoThreadsAtOnce)
+{
+    TemporaryFolder place;
+    const DiskFiles disk{"", place.path()};
+    std::atomic<int> failed = 0;
+    const auto writeSome = [&](const std::string& name) {
+        for (int round = 1; round <= 50; ++round)
+            failed += writeAtomically(place.path() / name, fmt::format("{} {}", name, round)) ? 0 : 1;
+    };
+    std::thread pictures(writeSome, "screenshot.png");
+    writeSome(Settings::kFileName);
+    pictures.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(contentsOf(place.path() / "screenshot.png"), "screenshot.png 50");
+    EXPECT_EQ(contentsOf(place.path() / Settings::kFileName), "settings.json 50");
 }
 
 /// Another game, or a second copy of this one, would save its own state over this one's.
