@@ -505,7 +505,7 @@ TEST_F(SavedSettings, WriteNoFileTooLongToBeReadAgain)
             EXPECT_EQ(log.lines, std::vector<std::string>{});
         } else {
             ASSERT_EQ(log.lines.size(), 1U);
-            EXPECT_THAT(log.lines[0], testing::HasSubstr("left out"));
+            EXPECT_THAT(log.lines[0], testing::HasSubstr("saved without 1 of the members"));
         }
         EXPECT_EQ(names(), std::vector<std::string>{Settings::kFileName});
     }
