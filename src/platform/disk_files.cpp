@@ -10,10 +10,9 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
 #include <limits>
-#include <mutex>
 #include <random>
-#include <set>
 
 namespace bw {
 namespace {
@@ -127,22 +126,8 @@ void makeFolder(const fs::path& folder)
         syncFolder(folderOf(folder));
 }
 
-/// The paths for which something has been done once in this process, by the engine's thread or the picture saver's.
-class Once {
-public:
-    bool first(const fs::path& path)
-    {
-        const std::scoped_lock lock(mutex_);
-        return done_.insert(path).second;
-    }
-
-private:
-    std::mutex mutex_;
-    std::set<fs::path> done_;
-};
-
-Once draftsCleared;
-Once unsyncedFolderTold;
+/// A folder that cannot be synced says so once in a run, whichever thread writes: the store's or the picture saver's.
+std::atomic<bool> unsyncedFolderTold = false;
 
 enum class Move { Done, NameTaken, Failed };
 
@@ -201,8 +186,7 @@ int holdFolder(const fs::path& folder)
 bool writeAtomically(const fs::path& path, std::string_view contents)
 {
     makeFolder(path.parent_path());
-    if (draftsCleared.first(path))
-        removeDrafts(path);
+    removeDrafts(path);
     fs::path draft;
     const int file = openDraft(path, draft);
     if (file < 0)
@@ -213,7 +197,7 @@ bool writeAtomically(const fs::path& path, std::string_view contents)
     const bool complete = writeAll(file, contents) && ::fdatasync(file) == 0;
     if (::close(file) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0) {
         const fs::path folder = folderOf(path);
-        if (const auto why = syncFolder(folder); why && unsyncedFolderTold.first(folder))
+        if (const auto why = syncFolder(folder); why && !unsyncedFolderTold.exchange(true))
             logProblem(fmt::format("cannot sync the folder {} ({}): what is saved in it may not outlive a power cut",
                                    folder.string(), *why));
         return true;

@@ -32,8 +32,8 @@ private:
 };
 
 /// Writes a new file beside it, with the old one's mode, and renames that over it, making the folder if need be.
-/// The drafts that a writer killed half-way left of it go at its first write in the process. Whether the rename was
-/// made: a folder that cannot be synced after it is told once, apart.
+/// The drafts of it that a writer killed half-way left go first. Whether the rename was made: a folder that cannot
+/// be synced after it is told once in a run, apart.
 bool writeAtomically(const std::filesystem::path& path, std::string_view contents);
 
 /// The pack that the build puts beside the folder of the running program.
