@@ -96,10 +96,11 @@ void play(const Options& options)
     if (options.verbose)
         setLogSink([](LogLevel, std::string_view line) { fmt::print(stderr, "brambleway: {}\n", line); });
 
+    // Before the window, so that a second game on the folder opens none.
+    DiskFiles files(options.assets, options.data);
     Window window({.title = AppDelegate::kTitle, .size = parseSize(options.size), .fullscreen = options.fullscreen});
     GlRenderer renderer({window.viewport().width, window.viewport().height});
     MixerAudio audio;
-    DiskFiles files(options.assets, options.data);
     DesktopHost host(options.openLinks);
     AppDelegate application(options.scene);
 

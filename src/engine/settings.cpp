@@ -6,8 +6,12 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include <limits>
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -20,6 +24,81 @@ Value lookUp(const std::map<std::string, SettingValue>& values, const std::strin
     const auto found = values.find(key);
     const Value* value = found == values.end() ? nullptr : std::get_if<Value>(&found->second);
     return value ? *value : Value{};
+}
+
+constexpr std::size_t kNowhere = std::string_view::npos;
+
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+/// Past the string whose opening quote is at `at`, or nowhere if the grammar ends it sooner. Its bytes need not be
+/// UTF-8, nor need its escapes name whole characters: the JSON library refuses such a string, and it is kept as it is.
+std::size_t pastString(std::string_view text, std::size_t at)
+{
+    while (++at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte == '"')
+            return at + 1;
+        if (byte < 0x20)
+            return kNowhere;
+        if (byte != '\\')
+            continue;
+        const std::size_t length = text.substr(at + 1, 1) == "u" ? 5 : 1;
+        const std::string_view escape = text.substr(at + 1, length);
+        const bool whole =
+            length == 1 ? escape.size() == 1 && std::string_view(R"("\/bfnrt)").find(escape) != kNowhere
+                        : escape.size() == 5 && escape.find_first_not_of("0123456789abcdefABCDEF", 1) == kNowhere;
+        if (!whole)
+            return kNowhere;
+        at += length;
+    }
+    return kNowhere;
+}
+
+/// Past the number that starts at `at`, or nowhere if the grammar has none there. It may lie beyond a double's reach.
+std::size_t pastNumber(std::string_view text, std::size_t at)
+{
+    const auto take = [&](std::string_view among) {
+        const bool taken = at < text.size() && text[at] != '\0' && among.find(text[at]) != kNowhere;
+        at += taken ? 1 : 0;
+        return taken;
+    };
+    const auto digits = [&] {
+        const std::size_t first = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at > first;
+    };
+    take("-");
+    if (!take("0") && !digits())
+        return kNowhere;
+    if (take(".") && !digits())
+        return kNowhere;
+    if (take("eE") && (take("+-"), !digits()))
+        return kNowhere;
+    return at;
+}
+
+/// Whether the text is one JSON object by the grammar. Its strings and numbers are checked here and emptied, and the
+/// JSON library checks the shape that is left.
+bool isAnObject(std::string_view text)
+{
+    std::string shape;
+    shape.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const bool string = text[at] == '"';
+        if (!string && text[at] != '-' && !isDigit(text[at])) {
+            shape += text[at++];
+            continue;
+        }
+        if ((at = string ? pastString(text, at) : pastNumber(text, at)) == kNowhere)
+            return false;
+        shape += string ? R"("")" : "0";
+    }
+    const std::size_t first = shape.find_first_not_of(" \t\r\n");
+    return first != kNowhere && shape[first] == '{' && nlohmann::json::accept(shape);
 }
 
 /// Past the string whose opening quote is at `at`.
@@ -47,28 +126,56 @@ std::size_t endOfValue(std::string_view text, std::size_t at)
     }
 }
 
-/// The text of each member's value, as written, of the object that the text holds.
-std::map<std::string, std::string_view> membersOf(std::string_view text)
+/// The name and the value of each member, as written, of the object that a well-formed text holds.
+std::vector<std::pair<std::string_view, std::string_view>> membersOf(std::string_view text)
 {
-    std::map<std::string, std::string_view> members;
+    std::vector<std::pair<std::string_view, std::string_view>> members;
     std::size_t at = text.find('{') + 1;
-    while ((at = text.find_first_not_of(" \t\r\n,", at)) != std::string_view::npos && text[at] == '"') {
+    while ((at = text.find_first_not_of(" \t\r\n,", at)) != kNowhere && text[at] == '"') {
         const std::size_t keyEnd = endOfValue(text, at);
-        const auto key = nlohmann::json::parse(text.substr(at, keyEnd - at)).get<std::string>();
         const std::size_t valueStart = text.find_first_not_of(" \t\r\n", text.find(':', keyEnd) + 1);
+        const std::string_view key = text.substr(at, keyEnd - at);
         at = endOfValue(text, valueStart);
-        members[key] = text.substr(valueStart, at - valueStart);
+        members.emplace_back(key, text.substr(valueStart, at - valueStart));
     }
     return members;
 }
 
-bool fitsAnInt(const nlohmann::json& value)
+/// A value as the game reads it: a bool, or a whole number that an int holds.
+std::optional<SettingValue> readable(std::string_view value)
 {
-    using Limits = std::numeric_limits<int>;
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
-    return value.is_number_integer() && value.get<std::int64_t>() >= Limits::min() &&
-           value.get<std::int64_t>() <= Limits::max();
+    if (value == "true" || value == "false")
+        return value == "true";
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    return error == std::errc() && end == value.data() + value.size() ? std::optional<SettingValue>(number)
+                                                                      : std::nullopt;
+}
+
+/// As JSON writes it.
+std::string written(const std::string& key)
+{
+    return nlohmann::json(key).dump();
+}
+
+std::string written(SettingValue value)
+{
+    return std::visit([](auto held) { return nlohmann::json(held).dump(); }, value);
+}
+
+/// Laid out as the JSON library lays out an object, or else with no spaces.
+std::string layOut(const std::map<std::string, std::string>& members, bool spaced)
+{
+    if (members.empty())
+        return "{}\n";
+    std::string text = "{";
+    for (const auto& [key, value] : members)
+        text.append(text.size() == 1 ? "" : ",")
+            .append(spaced ? "\n  " : "")
+            .append(key)
+            .append(spaced ? ": " : ":")
+            .append(value);
+    return text + (spaced ? "\n}\n" : "}\n");
 }
 
 } // namespace
@@ -97,7 +204,7 @@ int Settings::getInt(const std::string& key) const
 void Settings::set(const std::string& key, SettingValue value)
 {
     values_[key] = value;
-    unread_.erase(key);
+    unread_.erase(written(key));
     unsaved_ = true;
     observer_.stored(key, value);
 }
@@ -107,7 +214,7 @@ void Settings::flush()
     stepsUnsaved_ = 0;
     if (!unsaved_ || keepFile_)
         return;
-    unsaved_ = !files_.writeData(kFileName, text());
+    unsaved_ = !files_.writeData(kFileName, fittedText());
     // A failed write is tried again within a second, so it is told when it begins and when it ends.
     if (std::exchange(writeFailing_, unsaved_) == unsaved_)
         return;
@@ -145,17 +252,21 @@ void Settings::load()
 
 bool Settings::takeValues(const std::string& text)
 {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object())
+    if (!isAnObject(text))
         return false;
-    for (const auto& [key, written] : membersOf(text)) {
-        const nlohmann::json& value = json.at(key);
-        if (value.is_boolean())
-            values_[key] = value.get<bool>();
-        else if (fitsAnInt(value))
-            values_[key] = value.get<int>();
-        else
-            unread_[key] = written;
+    for (const auto& [name, value] : membersOf(text)) {
+        const auto key = nlohmann::json::parse(name, nullptr, false);
+        const auto read = key.is_string() ? readable(value) : std::nullopt;
+        // Of a name given twice, the last counts, as in the JSON library.
+        if (read) {
+            values_[key.get<std::string>()] = *read;
+            unread_.erase(key.dump());
+        } else if (key.is_string()) {
+            unread_[key.dump()] = value;
+            values_.erase(key.get<std::string>());
+        } else {
+            unread_[std::string(name)] = value;
+        }
     }
     return true;
 }
@@ -171,18 +282,52 @@ void Settings::setAside(const std::string& why)
     logProblem(fmt::format("{} is damaged ({}) and cannot be set aside; this run's progress is not saved", path, why));
 }
 
-/// Laid out as the JSON library lays out an object, with what the game does not read copied as it was.
-std::string Settings::text() const
+std::map<std::string, std::string> Settings::members() const
 {
     std::map<std::string, std::string> members(unread_);
     for (const auto& [key, value] : values_)
-        members[key] = std::visit([](auto held) { return nlohmann::json(held).dump(); }, value);
-    if (members.empty())
-        return "{}\n";
-    std::string text = "{";
-    for (const auto& [key, value] : members)
-        text += fmt::format("{}\n  {}: {}", text.size() == 1 ? "" : ",", nlohmann::json(key).dump(), value);
-    return text + "\n}\n";
+        members[written(key)] = written(value);
+    return members;
+}
+
+/// Never longer than is read: a file spaced as the JSON library spaces it, or without spaces where that would be too
+/// long. If even that would be, members are left out of the store until it fits: first those that the game does not
+/// read, then the others, the longest first.
+std::string Settings::fittedText()
+{
+    const auto all = members();
+    if (std::string spaced = layOut(all, true); spaced.size() <= kLargestFile)
+        return spaced;
+    std::string compact = layOut(all, false);
+    if (compact.size() <= kLargestFile)
+        return compact;
+
+    struct Member {
+        bool read = false;
+        std::size_t length = 0;
+        std::string key; ///< As the store holds it.
+    };
+    std::vector<Member> candidates;
+    for (const auto& [key, value] : unread_)
+        candidates.push_back({false, key.size() + value.size(), key});
+    for (const auto& [key, value] : values_)
+        candidates.push_back({true, written(key).size() + written(value).size(), key});
+    std::ranges::sort(candidates, [](const Member& a, const Member& b) {
+        return std::tie(a.read, b.length) < std::tie(b.read, a.length);
+    });
+    std::size_t excess = compact.size() - kLargestFile;
+    int leftOut = 0;
+    for (auto member = candidates.begin(); member != candidates.end() && excess > 0; ++member, ++leftOut) {
+        excess -= std::min(excess, member->length + std::string_view(":,").size());
+        if (member->read)
+            values_.erase(member->key);
+        else
+            unread_.erase(member->key);
+    }
+    logProblem(fmt::format("{} would be longer than the {} bytes that are read back, so it is saved without {} of the "
+                           "members that it held",
+                           files_.dataPath(kFileName), kLargestFile, leftOut));
+    return layOut(members(), false);
 }
 
 } // namespace bw

@@ -1,6 +1,7 @@
 // The key-value store that outlives a run. A value reaches the disk at a flush, on going to the
 // background, at exit, and otherwise within a second. What the file holds and the game does not read is
-// written back as it was; a file that is there but cannot be read is never saved over.
+// written back as it was, while the file stays short enough to be read again; a file that is there but cannot be
+// read is never saved over.
 #pragma once
 
 #include "engine/ports/files.h"
@@ -34,12 +35,15 @@ private:
     void load();
     bool takeValues(const std::string& text);
     void setAside(const std::string& why);
-    std::string text() const;
+    /// Each member's name, as the file writes it, and value.
+    std::map<std::string, std::string> members() const;
+    std::string fittedText();
 
     Files& files_;
     Observer& observer_;
     std::map<std::string, SettingValue> values_;
-    /// The value of each key that the game does not read, as the file has it.
+    /// The value of each member that the game does not read, as the file has it, by its name as it is written: in
+    /// JSON, or as the file has it if the JSON library cannot read it.
     std::map<std::string, std::string> unread_;
     bool unsaved_ = false;
     int stepsUnsaved_ = 0;

@@ -1,12 +1,16 @@
 #include "platform/disk_files.h"
 
+#include "engine/text.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
 #include <limits>
 #include <random>
 
@@ -51,8 +55,16 @@ DataRead readAtMost(const fs::path& path, std::size_t limit)
 {
     // Without blocking, so that a pipe at the name is found unreadable rather than waited on for ever.
     const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno != ENOENT)
+        return unreadable(errno);
+    // Only a missing name is no file: a link that leads nowhere may lead to a card that is not mounted.
+    std::error_code error;
+    if (file < 0 && fs::is_symlink(fs::symlink_status(path, error)))
+        return {DataRead::Outcome::Unreadable,
+                {},
+                fmt::format("it is a link to {}, which is not there", fs::read_symlink(path, error).string())};
     if (file < 0)
-        return errno == ENOENT ? DataRead{} : unreadable(errno);
+        return {};
     DataRead read = readOpened(file, limit);
     ::close(file);
     return read;
@@ -85,17 +97,37 @@ int openDraft(const fs::path& path, fs::path& draft)
     return -1;
 }
 
-/// A rename lasts only once the folder that holds it has reached the disk.
-bool syncFolder(const fs::path& folder)
+fs::path folderOf(const fs::path& path)
 {
-    const int handle = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+/// A rename, or a new name, lasts only once the folder that holds it has reached the disk. Gives why it has not.
+std::optional<std::string> syncFolder(const fs::path& folder)
+{
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return false;
+        return std::generic_category().message(errno);
     // Some file systems cannot sync a folder, and say so; they keep renames in order anyway.
     const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    const int error = errno;
     ::close(handle);
-    return synced;
+    return synced ? std::nullopt : std::optional(std::generic_category().message(error));
 }
+
+/// Makes the folder and any above it that are missing, each synced into the folder that holds it.
+void makeFolder(const fs::path& folder)
+{
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return;
+    makeFolder(folder.parent_path());
+    if (fs::create_directory(folder, error))
+        syncFolder(folderOf(folder));
+}
+
+/// A folder that cannot be synced says so once in a run, whichever thread writes: the store's or the picture saver's.
+std::atomic<bool> unsyncedFolderTold = false;
 
 enum class Move { Done, NameTaken, Failed };
 
@@ -115,35 +147,62 @@ Move moveToFreeName(const fs::path& from, const fs::path& to)
     return errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0 ? Move::Done : Move::Failed;
 }
 
-bool isDraft(std::string_view name)
+/// Whether it is the name of a draft of that file, as `openDraft` names them.
+bool isDraftOf(std::string_view name, std::string_view file)
 {
-    const std::size_t mark = name.rfind(kDraftMark);
-    const std::string_view tail = mark == std::string_view::npos ? "" : name.substr(mark + kDraftMark.size());
+    if (!name.starts_with(file) || !name.substr(file.size()).starts_with(kDraftMark))
+        return false;
+    const std::string_view tail = name.substr(file.size() + kDraftMark.size());
     return tail.size() == 8 && tail.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-/// The drafts that a writer killed half-way left behind.
-void removeDrafts(const fs::path& folder)
+/// The drafts of the file that a writer killed half-way left behind. Only this game writes them, for the folder is
+/// its own while it runs. A folder that cannot be listed keeps them: clearing them away is housekeeping.
+void removeDrafts(const fs::path& path)
 {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (isDraft(entry.path().filename().string()))
-            fs::remove(entry.path(), error);
+    const std::string file = path.filename().string();
+    for (fs::directory_iterator entry(folderOf(path), error), end; !error && entry != end; entry.increment(error))
+        if (std::error_code kept; isDraftOf(entry->path().filename().string(), file))
+            fs::remove(entry->path(), kept);
+}
+
+/// Held by this open file, and let go when the process ends, whatever ends it. Without a lock file, a folder that
+/// cannot be written is not held: no game can save in it, and the first save says so.
+int holdFolder(const fs::path& folder)
+{
+    const int file = ::open((folder / DiskFiles::kLockName).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (file < 0 || ::flock(file, LOCK_EX | LOCK_NB) == 0)
+        return file;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(file);
+    if (held)
+        throw std::runtime_error(fmt::format("the data folder {} is in use by another game", folder.string()));
+    return -1;
 }
 
 } // namespace
 
 bool writeAtomically(const fs::path& path, std::string_view contents)
 {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
+    makeFolder(path.parent_path());
+    removeDrafts(path);
     fs::path draft;
     const int file = openDraft(path, draft);
     if (file < 0)
         return false;
+    // A file that the player made read-only stays so.
+    if (struct stat old{}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(file, old.st_mode & 0777);
     const bool complete = writeAll(file, contents) && ::fdatasync(file) == 0;
-    if (::close(file) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0)
-        return syncFolder(path.parent_path());
+    if (::close(file) == 0 && complete && ::rename(draft.c_str(), path.c_str()) == 0) {
+        const fs::path folder = folderOf(path);
+        if (const auto why = syncFolder(folder); why && !unsyncedFolderTold.exchange(true))
+            logProblem(fmt::format("cannot sync the folder {} ({}): what is saved in it may not outlive a power cut",
+                                   folder.string(), *why));
+        return true;
+    }
+    std::error_code error;
     fs::remove(draft, error);
     return false;
 }
@@ -162,7 +221,14 @@ bool holdsAssetPack(const fs::path& folder)
 
 DiskFiles::DiskFiles(fs::path pack, fs::path data) : pack_(std::move(pack)), data_(std::move(data))
 {
-    removeDrafts(data_);
+    makeFolder(data_);
+    lock_ = holdFolder(data_);
+}
+
+DiskFiles::~DiskFiles()
+{
+    if (lock_ >= 0)
+        ::close(lock_);
 }
 
 std::optional<std::string> DiskFiles::readAsset(const std::string& name)

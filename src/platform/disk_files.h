@@ -9,8 +9,15 @@ namespace bw {
 
 class DiskFiles : public Files {
 public:
-    /// The data folder is made when it is first written to. Drafts left in it by a killed writer are removed.
+    /// The file in the data folder by which a game holds the folder, so that no other game saves over its progress.
+    static constexpr const char* kLockName = ".lock";
+
+    /// Makes the data folder if need be, and holds it until this goes, or the process ends however it ends. Throws,
+    /// saying so in a line, if another game holds it.
     DiskFiles(std::filesystem::path pack, std::filesystem::path data);
+    DiskFiles(const DiskFiles&) = delete;
+    DiskFiles& operator=(const DiskFiles&) = delete;
+    ~DiskFiles() override;
 
     std::optional<std::string> readAsset(const std::string& name) override;
     DataRead readDataAtMost(const std::string& name, std::size_t limit) override;
@@ -21,9 +28,12 @@ public:
 private:
     std::filesystem::path pack_;
     std::filesystem::path data_;
+    int lock_ = -1; ///< Open while the folder is held.
 };
 
-/// Writes a new file beside it, renames that over it and syncs the folder, making the folder if need be.
+/// Writes a new file beside it, with the old one's mode, and renames that over it, making the folder if need be.
+/// The drafts of it that a writer killed half-way left go first. Whether the rename was made: a folder that cannot
+/// be synced after it is told once in a run, apart.
 bool writeAtomically(const std::filesystem::path& path, std::string_view contents);
 
 /// The pack that the build puts beside the folder of the running program.

@@ -9,11 +9,15 @@ strays=$(grep -Ev '^Java_(org_gamehost_cpp_Game|com_sdk_pluvex_PluvexRewardedAdm
 mapfile -t sources < <(find "$here/java" -name '*.java')
 javac -d "$scratch/classes" "${sources[@]}"
 
+# A data folder that another game holds, from its launch on.
+sleep 600 | "$build/bin/brambleway-drive" --data "$scratch/held" &
+for _ in {1..300}; do [[ -e $scratch/held/settings.json ]] && break || sleep 0.1; done
+
 # The JVM uses segmentation faults for its own ends, and never frees its memory.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
 LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
     java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
-    HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
+    HostTest "$build/assets" "$scratch/data" "$scratch/held" 2>&1 | tee "$scratch/log"
 
 grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 ! grep -q WARNING "$scratch/log" || fail "the JVM complains of our use of JNI"
@@ -26,3 +30,4 @@ for native in frame stop start; do
     expect 4 "the host called $native() from inside the game's call to it"
 done
 expect 12 "the game cannot start:"
+expect 1 "the data folder $scratch/held is in use by another game"

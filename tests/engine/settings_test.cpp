@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -35,19 +38,37 @@ std::string contentsOf(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The store's file, in a folder with no other file in it.
+constexpr uid_t kNobody = 65534;
+
+/// Runs the job in a child process as a user whom permissions stop, which root is not, and gives what it answers.
+/// The folder becomes that user's.
+int asAnotherUser(const fs::path& folder, const std::function<int()>& job)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool changed = geteuid() != 0 || (chown(folder.c_str(), kNobody, kNobody) == 0 && setgid(kNobody) == 0 &&
+                                                setuid(kNobody) == 0);
+        _exit(changed ? job() : 100);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+/// The store's file, in a folder with no other file in it but the lock.
 class SavedSettings : public testing::Test {
 protected:
     Settings open() { return {files, nobody}; }
     fs::path path() const { return files.dataPath(Settings::kFileName); }
     void write(const std::string& contents) { std::ofstream(path(), std::ios::binary) << contents; }
 
-    /// The names in the folder, sorted.
+    /// The names in the folder, sorted, but for the lock by which the game holds it.
     std::vector<std::string> names() const
     {
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(folder.path()))
-            found.push_back(entry.path().filename());
+            if (entry.path().filename() != DiskFiles::kLockName)
+                found.push_back(entry.path().filename());
         std::sort(found.begin(), found.end());
         return found;
     }
@@ -100,8 +121,10 @@ TEST_F(SavedSettings, AreWholeWheneverTheWriterIsKilled)
         ASSERT_EQ(log.lines, std::vector<std::string>{});
         EXPECT_EQ(survivor.getInt(std::to_string(kKeys - 1)), survivor.getInt("0"));
     }
-    // The next run clears away the drafts that the killed writers left.
-    const DiskFiles nextRun{"", folder.path()};
+    // The next write clears away the drafts that the killed writers left.
+    Settings next = open();
+    next.set("LEVELV", 1);
+    next.flush();
     EXPECT_EQ(names(), std::vector<std::string>{Settings::kFileName});
 }
 
@@ -222,30 +245,22 @@ TEST_F(SavedSettings, NeverSaveOverAFileThatCannotBeRead)
     struct Case {
         std::string name;
         std::function<void(const fs::path&)> make;
-        std::function<int(const std::function<int()>&)> run;
+        bool asAnotherUser = false;
         bool readsFail = false;
     };
-    const auto here = [](const std::function<int()>& job) { return job(); };
     const std::string saved = R"({"LEVELV": 4, "MAINLEVEL1_OPEN": true})";
     const Case cases[] = {
         {"a file that its reader may not read",
          [&](const fs::path& file) {
              std::ofstream(file) << saved;
              fs::permissions(file, fs::perms::none);
-             chown(file.parent_path().c_str(), 65534, 65534);
          },
-         [](const std::function<int()>& job) {
-             // The tests may run as root, whom no permission stops: the reader is then somebody else.
-             const pid_t reader = fork();
-             if (reader == 0)
-                 _exit(geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0) ? job() : 100);
-             int status = 0;
-             waitpid(reader, &status, 0);
-             return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-         }},
-        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, here},
-        {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }, here},
-        {"a file on a failing disk", [&](const fs::path& file) { std::ofstream(file) << saved; }, here, true},
+         true},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a pipe", [](const fs::path& file) { mkfifo(file.c_str(), 0644); }},
+        {"a link to a card that is not there",
+         [](const fs::path& file) { fs::create_symlink("/absent-card/brambleway/settings.json", file); }},
+        {"a file on a failing disk", [&](const fs::path& file) { std::ofstream(file) << saved; }, false, true},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -255,7 +270,7 @@ TEST_F(SavedSettings, NeverSaveOverAFileThatCannotBeRead)
         testCase.make(file);
         const auto before = fs::symlink_status(file).type();
 
-        const int lines = testCase.run([&] {
+        const auto play = [&] {
             ProblemLog inChild;
             Settings settings(disk, nobody);
             settings.set("LEVELV", 5);
@@ -263,10 +278,13 @@ TEST_F(SavedSettings, NeverSaveOverAFileThatCannotBeRead)
             const auto told = [&](const std::string& line) { return line.starts_with("cannot read " + file.string()); };
             return static_cast<int>(std::count_if(inChild.lines.begin(), inChild.lines.end(), told) * 10 +
                                     inChild.lines.size());
-        });
+        };
+        const int lines = testCase.asAnotherUser ? asAnotherUser(place.path(), play) : play();
         EXPECT_EQ(lines, 11) << "ten for each line that says the file cannot be read, one for any line";
         EXPECT_EQ(fs::symlink_status(file).type(), before);
         if (before == fs::file_type::regular) {
+            // Its owner may read it again, when not root.
+            fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
             EXPECT_EQ(contentsOf(file), saved);
         }
     }
@@ -317,6 +335,13 @@ TEST_F(SavedSettings, KeepTheirLayoutForWhatTheGameReads)
     settings.set("LevelPlay1", -3);
     settings.flush();
     EXPECT_EQ(contentsOf(path()), "{\n  \"LevelPlay1\": -3,\n  \"isEnter\": true\n}\n");
+
+    // And the mode that the player gave it.
+    fs::permissions(path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    settings.set("isEnter", false);
+    settings.flush();
+    EXPECT_FALSE(open().getBool("isEnter"));
+    EXPECT_EQ(fs::status(path()).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 /// A link planted at the draft's name leads nowhere: the draft is always a new file.
@@ -347,6 +372,260 @@ TEST_F(SavedSettings, WriteNothingThroughALink)
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"screenshot.png", "screenshot.png.part", "settings.json",
                                                  "settings.json.part"}));
+}
+
+/// A member that the JSON library cannot hold, though the grammar allows it, is kept as the file has it.
+TEST_F(SavedSettings, KeepAMemberThatTheJsonLibraryRefuses)
+{
+    const std::vector<std::string> members{
+        R"("Far": 1e400)",     R"("Far": -1e400)",
+        "\"Bytes\": \"\xff\"", "\"Bytes\": \"overlong \xc0\xaf\"",
+        R"("Half": "\ud800")", R"("Deep": [1, {"a": [-1e400, "\udc00"]}])",
+        "\"\xfe\": 1",         R"("\ud800": true)",
+    };
+    for (const std::string& member : members) {
+        SCOPED_TRACE(member);
+        write(R"({"LEVELV": 2, )" + member + "}");
+        Settings settings = open();
+        EXPECT_EQ(settings.getInt("LEVELV"), 2);
+        settings.set("LEVELV", 3);
+        settings.flush();
+        EXPECT_THAT(contentsOf(path()), testing::HasSubstr("\n  " + member));
+        EXPECT_EQ(open().getInt("LEVELV"), 3);
+    }
+    EXPECT_EQ(log.lines, std::vector<std::string>{});
+}
+
+/// The player's data in memory, for reading thousands of files.
+class MemoryFiles : public Files {
+public:
+    std::optional<std::string> readAsset(const std::string&) override { return std::nullopt; }
+    DataRead readDataAtMost(const std::string& name, std::size_t limit) override
+    {
+        const auto found = data.find(name);
+        if (found == data.end())
+            return {};
+        if (found->second.size() > limit)
+            return {DataRead::Outcome::TooLarge};
+        return {DataRead::Outcome::Read, found->second};
+    }
+    bool writeData(const std::string& name, const std::string& contents) override
+    {
+        data[name] = contents;
+        return true;
+    }
+    std::optional<std::string> setDataAside(const std::string& name) override
+    {
+        data.erase(name);
+        return name + ".damaged";
+    }
+    std::string dataPath(const std::string& name) const override { return name; }
+
+    std::map<std::string, std::string> data;
+};
+
+/// Every cut and every flipped bit of a file: what a strict parser reads is read alike, and whatever is read is
+/// written so that it reads back the same.
+TEST(SettingsFile, ReadsAllThatAStrictParserReads)
+{
+    const std::string document =
+        R"({"LEVELV": 12, "isEnter": true, "Name": "B\u00e9 \"o\"\n", "List": [0, -2.5E+3, null, {"a": false}],)"
+        R"( "LevelPlay1": -7})";
+    std::vector<std::string> variants;
+    for (std::size_t cut = 0; cut < document.size(); ++cut)
+        variants.push_back(document.substr(0, cut));
+    for (std::size_t at = 0; at < document.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            variants.push_back(document);
+            variants.back()[at] = static_cast<char>(document[at] ^ (1 << bit));
+        }
+    Observer nobody;
+    for (const std::string& variant : variants) {
+        SCOPED_TRACE(variant);
+        ProblemLog log;
+        MemoryFiles files;
+        files.data[Settings::kFileName] = variant;
+        Settings settings(files, nobody);
+        if (const auto strict = nlohmann::json::parse(variant, nullptr, false); strict.is_object()) {
+            EXPECT_EQ(log.lines, std::vector<std::string>{});
+            for (const auto& [key, value] : strict.items()) {
+                if (value.is_boolean()) {
+                    EXPECT_EQ(settings.getBool(key), value.get<bool>()) << key;
+                } else if (value.is_number_integer()) {
+                    EXPECT_EQ(settings.getInt(key), value.get<int>()) << key;
+                }
+            }
+        }
+        settings.set("LEVELV", 1);
+        settings.flush();
+        const std::string written = files.data[Settings::kFileName];
+        log.lines.clear();
+        Settings reread(files, nobody);
+        reread.set("LEVELV", 1);
+        reread.flush();
+        EXPECT_EQ(files.data[Settings::kFileName], written);
+        EXPECT_EQ(log.lines, std::vector<std::string>{});
+    }
+}
+
+/// The file is read only up to a length, and so it is never written longer, however much it held.
+TEST_F(SavedSettings, WriteNoFileTooLongToBeReadAgain)
+{
+    std::string many = R"({"LEVELV":2)";
+    for (int member = 0; member < 60000; ++member)
+        many += fmt::format(R"(,"Member{:05}":1)", member);
+    many += "}";
+    std::string padded = R"({"LEVELV": 2, "padding": ")";
+    padded += std::string(Settings::kLargestFile - padded.size() - 10, ' ') + "\"}";
+    const struct {
+        std::string name;
+        std::string contents;
+        std::string kept; ///< Or, if empty, a member is left out, and that is told.
+    } cases[] = {
+        {"many members, without spaces", many, R"("Member59999":1)"},
+        {"a long member that the game does not read", padded, ""},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        log.lines.clear();
+        write(testCase.contents);
+        ASSERT_LE(fs::file_size(path()), Settings::kLargestFile);
+        {
+            Settings settings = open();
+            for (int level = 1; level <= 10; ++level)
+                settings.set(fmt::format("MAINLEVEL{}_OPEN", level), true);
+            settings.flush();
+        }
+        EXPECT_LE(fs::file_size(path()), Settings::kLargestFile);
+        const Settings reread = open();
+        EXPECT_EQ(reread.getInt("LEVELV"), 2);
+        EXPECT_TRUE(reread.getBool("MAINLEVEL10_OPEN"));
+        if (!testCase.kept.empty()) {
+            EXPECT_THAT(contentsOf(path()), testing::HasSubstr(testCase.kept));
+            EXPECT_EQ(log.lines, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(log.lines.size(), 1U);
+            EXPECT_THAT(log.lines[0], testing::HasSubstr("saved without 1 of the members"));
+        }
+        EXPECT_EQ(names(), std::vector<std::string>{Settings::kFileName});
+    }
+}
+
+/// Where the folder can be added to but not opened, the save is made, and only its sync into the folder fails.
+TEST(SavedSettingsInAFolderThatCannotBeOpened, AreSavedOnceAndToldOnce)
+{
+    TemporaryFolder place;
+    DiskFiles disk{"", place.path()};
+    const fs::path file = disk.dataPath(Settings::kFileName);
+    const auto played = asAnotherUser(place.path(), [&] {
+        fs::permissions(place.path(), fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                          fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+        ProblemLog inChild;
+        int rewrites = 0;
+        {
+            Observer nobody;
+            Settings settings(disk, nobody);
+            for (int value = 1; value <= 2; ++value) {
+                settings.set("LEVELV", value);
+                settings.flush();
+                struct stat saved {};
+                stat(file.c_str(), &saved);
+                for (int step = 0; step < 2 * kStepsPerSecond; ++step)
+                    settings.advance();
+                struct stat later {};
+                stat(file.c_str(), &later);
+                rewrites += later.st_ino != saved.st_ino ? 1 : 0;
+            }
+        }
+        const auto told = std::count_if(inChild.lines.begin(), inChild.lines.end(), [&](const std::string& line) {
+            return line.find("sync") != std::string::npos && line.find(place.path().string()) != std::string::npos;
+        });
+        return static_cast<int>(rewrites * 100 + static_cast<int>(inChild.lines.size()) * 10 + told);
+    });
+    EXPECT_EQ(played, 11) << "a hundred for each save made again, ten for each line, one for each about the sync";
+    fs::permissions(place.path(), fs::perms::owner_all, fs::perm_options::add);
+    Observer nobody;
+    EXPECT_EQ(Settings(disk, nobody).getInt("LEVELV"), 2);
+}
+
+/// Drafts of the names that the game writes, and nothing else that looks like one.
+TEST(DataFolder, LosesOnlyTheDraftsOfWhatTheGameWrites)
+{
+    TemporaryFolder place;
+    const std::vector<std::string> others{
+        "photo.part-deadbeef",         "screenshot.png.part-0123abcd",    "settings.json.part-0123abc",
+        "settings.json.part-0123ABCD", "settings.json.old.part-0123abcd", "old.settings.json.part-0123abcd"};
+    for (const std::string& name : others)
+        std::ofstream(place.path() / name) << "another's";
+    for (const char* draft : {"settings.json.part-0123abcd", "settings.json.part-ffffffff"})
+        std::ofstream(place.path() / draft) << "{\"LEV";
+
+    DiskFiles disk{"", place.path()};
+    Observer nobody;
+    Settings settings(disk, nobody);
+    settings.set("LEVELV", 2);
+    settings.flush();
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(place.path()))
+        kept.push_back(entry.path().filename());
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {Settings::kFileName, DiskFiles::kLockName});
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(expected));
+}
+
+/// The picture saver writes on a thread of its own while the store saves, and neither loses the other's draft.
+TEST(DataFolder, TakesWritesFromTwoThreadsAtOnce)
+{
+    TemporaryFolder place;
+    const DiskFiles disk{"", place.path()};
+    std::atomic<int> failed = 0;
+    const auto writeSome = [&](const std::string& name) {
+        for (int round = 1; round <= 50; ++round)
+            failed += writeAtomically(place.path() / name, fmt::format("{} {}", name, round)) ? 0 : 1;
+    };
+    std::thread pictures(writeSome, "screenshot.png");
+    writeSome(Settings::kFileName);
+    pictures.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(contentsOf(place.path() / "screenshot.png"), "screenshot.png 50");
+    EXPECT_EQ(contentsOf(place.path() / Settings::kFileName), "settings.json 50");
+}
+
+/// Another game, or a second copy of this one, would save its own state over this one's.
+TEST(DataFolder, IsHeldByOneGameAtATimeUntilItEndsHoweverItEnds)
+{
+    TemporaryFolder place;
+    const auto refusal = [&]() -> std::string {
+        try {
+            const DiskFiles second{"", place.path()};
+            return "";
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+    };
+    {
+        const DiskFiles first{"", place.path()};
+        EXPECT_EQ(refusal(), fmt::format("the data folder {} is in use by another game", place.path().string()));
+    }
+    EXPECT_EQ(refusal(), "");
+
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const DiskFiles held{"", place.path()};
+        (void)!::write(ready[1], "!", 1);
+        pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ::close(ready[0]);
+    EXPECT_THAT(refusal(), testing::HasSubstr("in use"));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(refusal(), "");
 }
 
 } // namespace

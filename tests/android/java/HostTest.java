@@ -220,7 +220,7 @@ public final class HostTest {
             {pack, null, WIDTH, HEIGHT}, {pack, "", WIDTH, HEIGHT}, {pack, "data", WIDTH, HEIGHT},
             {pack, data, 0, 0}, {pack, data, -WIDTH, HEIGHT}, {pack, data, WIDTH, -1},
             {pack, data, Integer.MAX_VALUE, HEIGHT}, {pack, data, WIDTH, Integer.MAX_VALUE},
-            {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE},
+            {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE}, {pack, folders[2], WIDTH, HEIGHT},
         };
         for (Object[] given : starts) {
             Calls.heard.clear();
