@@ -110,11 +110,12 @@ void Window::open(const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
-    shape_ = (options.size ? *options.size : phoneThatFitsTheDisplay()).extent();
+    const Size size = options.size ? *options.size : phoneThatFitsTheDisplay();
+    shape_ = screenShape(size.extent());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Without a window manager to ask, only a window of the display's size fills it.
-    SDL_Rect area{0, 0, static_cast<int>(shape_.x), static_cast<int>(shape_.y)};
+    SDL_Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     if (options.fullscreen)
         SDL_GetDisplayBounds(0, &area);
     window_ =
