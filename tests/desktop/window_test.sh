@@ -39,7 +39,9 @@ wait $game || fail "the game ended badly: $(cat "$scratch/log")"
 ! grep 'cannot use' "$scratch/log" || fail "an asset could not be used"
 grep -q '"LevelPlay1": 1' "$scratch/brambleway/settings.json" || fail "the play was not saved"
 
-# Full screen, the phone's shape sits between bars.
+# Full screen, the phone's shape sits between bars. The first game's lines go first, or they could be read before the
+# second game's log replaces them.
+rm "$scratch/log"
 SDL_AUDIODRIVER=dummy "$build/bin/brambleway" --verbose --fullscreen --scene MainScreen --data "$scratch" 2>"$scratch/log" &
 game=$!
 until_logged 'screen MainScreen'
