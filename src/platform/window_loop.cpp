@@ -103,6 +103,10 @@ void WindowLoop::frame(int steps)
         engine_.step();
     if (steps == 0)
         return;
+    // Drawn before the surface takes a new size, the screen would be cut to the old one, and so would a still picture
+    // made of it, which later screens go on drawing.
+    if (window_.takeNewSize())
+        renderer_.redraw();
     renderer_.setViewport(window_.viewport());
     if (engine_.draw() && !window_.present(renderer_.drawnOnly()))
         renderer_.redraw();

@@ -167,5 +167,30 @@ INSTANTIATE_TEST_SUITE_P(OpenedOrResized, AWindowOfAnyShape,
                                          Shape{"LandscapeMadeWider", {800, 600}, Size{1000, 600}, {320, 0, 680, 600}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+/// A window of the phone's shape made larger at once, at one of the first frames after it opens. At one of them the
+/// first still picture of what stays the same is made, at the new size.
+class AWindowMadeLarger : public testing::TestWithParam<int> {};
+
+TEST_P(AWindowMadeLarger, ShowsNoBlackThatAWindowOpenedAtItsSizeDoesNot)
+{
+    constexpr Size kLarger{600, 1000};
+    const int atFrame = GetParam();
+    const Bitmap opened = shownAfter(kLarger, atFrame + kSettling);
+    WindowedGame game(kPhone);
+    ASSERT_TRUE(game.showsOnlyWhatChanges()) << "the display has no GLX_MESA_copy_sub_buffer";
+    game.frames(atFrame);
+    game.resize(kLarger);
+    game.frames(kSettling);
+    // What a still picture made in a surface of the old size lacks is black.
+    const Bitmap enlarged = game.shown();
+    int blackened = 0;
+    for (std::size_t i = 0; i < enlarged.pixels.size(); ++i)
+        blackened += enlarged.pixels[i] == kBlack && opened.pixels[i] != kBlack;
+    EXPECT_EQ(blackened, 0) << "pixels black, of " << opened.width * opened.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachOfTheFirstFrames, AWindowMadeLarger, testing::Range(1, 6),
+                         [](const auto& test) { return "AtFrame" + std::to_string(test.param); });
+
 } // namespace
 } // namespace bw
