@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real window, with real clicks: from launch to the level list and into a level.
-[[ -n ${ON_TEST_DISPLAY:-} ]] || ON_TEST_DISPLAY=1 exec xvfb-run -a -s '-screen 0 640x600x24' "$0" "$@"
+[[ -n ${ON_TEST_DISPLAY:-} ]] || ON_TEST_DISPLAY=1 exec xvfb-run -a -s '-noreset -screen 0 640x600x24' "$0" "$@"
 source "$(dirname "$0")/../support/test.sh"
 
 XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$build/bin/brambleway" --verbose --size 240x400 2>"$scratch/log" &
