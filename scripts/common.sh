@@ -13,8 +13,8 @@ baking=(python3 python3-yaml python3-numpy python3-pil python3-gi python3-gi-cai
         fontconfig fonts-quicksand sox lame flite)
 playing=("${compiling[@]}" "${drawing[@]}" "${baking[@]}")
 hosting=(android-libnativehelper-dev)
-testing=(default-jdk-headless libgtest-dev libgmock-dev xvfb xauth xdotool binutils pocketsphinx pocketsphinx-en-us
-         strace)
+testing=(default-jdk-headless libgtest-dev libgmock-dev libx11-dev xvfb xauth xdotool binutils pocketsphinx
+         pocketsphinx-en-us strace)
 linting=(clang-format clang-tidy)
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }

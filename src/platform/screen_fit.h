@@ -1,4 +1,4 @@
-// Where the game's screen goes on a surface of another shape: as large as fits, centred, with black bars beside it.
+// The game's screen on a surface of any shape: upright, as large as fits, centred, with black bars beside it.
 #pragma once
 
 #include "engine/geometry.h"
@@ -8,6 +8,15 @@
 #include <algorithm>
 
 namespace bw {
+
+/// The shape of the screen on a surface of `room` pixels. The game is made for a phone held upright: its scenes are
+/// laid out for a screen taller than wide, and a wider one would cut them. A surface that is not taller than wide
+/// shows the screen in a phone's shape, between bars.
+inline Vec2 screenShape(Vec2 room)
+{
+    constexpr Vec2 kPhone{3, 5};
+    return room.y > room.x ? room : kPhone;
+}
 
 /// The largest centred part of a surface of `room` pixels that has the shape `shape`, in whole pixels from its
 /// lower left.

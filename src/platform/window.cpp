@@ -110,11 +110,12 @@ void Window::open(const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 
-    shape_ = (options.size ? *options.size : phoneThatFitsTheDisplay()).extent();
+    const Size size = options.size ? *options.size : phoneThatFitsTheDisplay();
+    shape_ = screenShape(size.extent());
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Without a window manager to ask, only a window of the display's size fills it.
-    SDL_Rect area{0, 0, static_cast<int>(shape_.x), static_cast<int>(shape_.y)};
+    SDL_Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     if (options.fullscreen)
         SDL_GetDisplayBounds(0, &area);
     window_ =
@@ -189,6 +190,16 @@ Vec2 Window::extentInPixels() const
     return extent;
 }
 
+bool Window::takeNewSize()
+{
+    const Vec2 extent = extentInPixels();
+    if (!copyPart_ || extent == shownExtent_)
+        return false;
+    SDL_GL_SwapWindow(window_);
+    shownExtent_ = extent;
+    return true;
+}
+
 bool Window::present(std::span<const Rect> parts)
 {
     if (offscreen_)
@@ -197,16 +208,11 @@ bool Window::present(std::span<const Rect> parts)
         SDL_GL_SwapWindow(window_);
         return true;
     }
-    // The back buffer takes the window's new size only as it is swapped, and a copy from beyond its edge would be
-    // refused by the window system, which ends the game.
-    const Vec2 extent = extentInPixels();
-    if (extent != shownExtent_) {
-        SDL_GL_SwapWindow(window_);
-        shownExtent_ = extent;
+    // A copy from beyond the back buffer's edge would be refused by the window system, which ends the game.
+    if (takeNewSize())
         return false;
-    }
     // In one copy about them all: each is a request of the window system's own.
-    Rect shown{0, 0, extent.x, extent.y};
+    Rect shown{0, 0, shownExtent_.x, shownExtent_.y};
     if (!parts.empty())
         shown = std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::joined));
     copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(shown.width),

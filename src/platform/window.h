@@ -41,9 +41,13 @@ public:
     /// changes: off screen, where it is never shown, and on X11 with GLX_MESA_copy_sub_buffer, where it is shown by
     /// copying from the back buffer rather than by swapping.
     bool keepsWhatItShows() const { return offscreen_ || copyPart_; }
+    /// Where the window has changed size since its surface was last shown by copying, swaps the surface at once, since
+    /// it takes the new size only then, and answers true: the next picture is then drawn at that size, and must be
+    /// drawn whole. A surface that is swapped to be shown is left to take it at its next swap.
+    bool takeNewSize();
     /// Shows these parts of the surface, in pixels from its lower left; all of it, with none. A surface that does not
     /// keep what it shows is shown whole. Returns false where one that does has lost what was drawn on it, so that
-    /// the next picture must be drawn whole.
+    /// the next picture must be drawn whole, as after `takeNewSize`.
     bool present(std::span<const Rect> parts = {});
 
 private:

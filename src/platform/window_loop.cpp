@@ -78,35 +78,53 @@ bool uncovers(const SDL_Event& event)
 
 } // namespace
 
-void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
+WindowLoop::WindowLoop(Engine& engine, Window& window, GlRenderer& renderer)
+    : engine_(engine), window_(window), renderer_(renderer)
 {
-    EventReader reader(engine, window);
-    Pacer pacer;
     // The window keeps showing the last picture presented, so a frame that changes nothing costs no pixels.
     renderer.setSkippingUnchanged(true);
     // Where it keeps what was drawn, only what changes is drawn and shown.
     renderer.setKeepingScreen(window.keepsWhatItShows());
+}
+
+void WindowLoop::readEvents()
+{
+    EventReader reader(engine_, window_);
+    for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) {
+        reader.read(event);
+        if (uncovers(event))
+            renderer_.redraw();
+    }
+}
+
+void WindowLoop::frame(int steps)
+{
+    for (int step = 0; step < steps; ++step)
+        engine_.step();
+    if (steps == 0)
+        return;
+    // Drawn before the surface takes a new size, the screen would be cut to the old one, and so would a still picture
+    // made of it, which later screens go on drawing.
+    if (window_.takeNewSize())
+        renderer_.redraw();
+    renderer_.setViewport(window_.viewport());
+    if (engine_.draw() && !window_.present(renderer_.drawnOnly()))
+        renderer_.redraw();
+}
+
+void runInWindow(Engine& engine, Window& window, GlRenderer& renderer)
+{
+    WindowLoop loop(engine, window, renderer);
+    Pacer pacer;
     while (!engine.quitRequested()) {
-        for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) {
-            reader.read(event);
-            if (uncovers(event))
-                renderer.redraw();
-        }
+        loop.readEvents();
         if (engine.inBackground()) {
             if (!engine.quitRequested())
                 SDL_WaitEvent(nullptr);
             pacer = Pacer();
             continue;
         }
-
-        const int steps = pacer.stepsDue(Pacer::Clock::now());
-        for (int step = 0; step < steps; ++step)
-            engine.step();
-        if (steps > 0) {
-            renderer.setViewport(window.viewport());
-            if (engine.draw() && !window.present(renderer.drawnOnly()))
-                renderer.redraw();
-        }
+        loop.frame(pacer.stepsDue(Pacer::Clock::now()));
         std::this_thread::sleep_until(pacer.nextStep());
     }
 }

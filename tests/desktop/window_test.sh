@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real window, with real clicks: from launch to the level list and into a level.
-[[ -n ${ON_TEST_DISPLAY:-} ]] || ON_TEST_DISPLAY=1 exec xvfb-run -a -s '-screen 0 640x600x24' "$0" "$@"
+[[ -n ${ON_TEST_DISPLAY:-} ]] || ON_TEST_DISPLAY=1 exec xvfb-run -a -s '-noreset -screen 0 640x600x24' "$0" "$@"
 source "$(dirname "$0")/../support/test.sh"
 
 XDG_DATA_HOME=$scratch SDL_AUDIODRIVER=dummy "$build/bin/brambleway" --verbose --size 240x400 2>"$scratch/log" &
@@ -39,7 +39,9 @@ wait $game || fail "the game ended badly: $(cat "$scratch/log")"
 ! grep 'cannot use' "$scratch/log" || fail "an asset could not be used"
 grep -q '"LevelPlay1": 1' "$scratch/brambleway/settings.json" || fail "the play was not saved"
 
-# Full screen, the phone's shape sits between bars.
+# Full screen, the phone's shape sits between bars. The first game's lines go first, or they could be read before the
+# second game's log replaces them.
+rm "$scratch/log"
 SDL_AUDIODRIVER=dummy "$build/bin/brambleway" --verbose --fullscreen --scene MainScreen --data "$scratch" 2>"$scratch/log" &
 game=$!
 until_logged 'screen MainScreen'
