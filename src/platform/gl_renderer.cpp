@@ -360,6 +360,11 @@ void GlRenderer::keepTargets()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderer::dropKeptTargets()
+{
+    textures_.dropKept();
+}
+
 GlRenderer::~GlRenderer()
 {
     readSavesWaiting();
@@ -546,7 +551,6 @@ void GlRenderer::beginScreen(Size design)
 {
     // One at a time, so that several saved at once do not all fall in one frame.
     readSaveWaitingLongest();
-    textures_.dropKept();
     ++screensBegun_;
     begin(0, viewport_, design);
     onScreen_ = true;

@@ -25,6 +25,8 @@ public:
     /// Reads back what only the GPU holds, the pixels of the targets, should the context be lost before the next
     /// screen: a host that may lose it calls this as the game goes to the background.
     void keepTargets();
+    /// Once the game goes on in the same context, what was read back is of no more use.
+    void dropKeptTargets();
     /// In a new context, with none of the GL objects of the old: makes them all again, and goes on where it was.
     void reviveContext();
     /// The part of the surface that is the screen, in pixels from its lower left. The rest stays black.

@@ -166,9 +166,8 @@ private:
 class GlTextures {
 public:
     void add(const std::shared_ptr<GlTexture>& texture);
-    /// Reads back the pixels of every target, should the context be lost before the next screen.
+    /// Reads back the pixels of every target, which `revive` gives back, until `dropKept`.
     void keepTargets();
-    /// Once the context has lived on, what was read back is of no more use.
     void dropKept();
     /// Each texture's `revive`. Answers the bitmaps of pictures from files, which can be made ahead.
     std::vector<std::shared_ptr<LazyBitmap>> revive();
