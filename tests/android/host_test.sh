@@ -11,9 +11,12 @@ javac -d "$scratch/classes" "${sources[@]}"
 
 # The JVM uses segmentation faults for its own ends, and never frees its memory.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
+# The speaker writes what it plays into a file, so that the host can tell whether there is sound.
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$scratch/speaker.raw" \
     java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
-    HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
+    HostTest "$build/assets" "$scratch/data" "$here/nail_salon_touches.txt" "$scratch/speaker.raw" 2>&1 |
+    tee "$scratch/log"
 
 grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 ! grep -q WARNING "$scratch/log" || fail "the JVM complains of our use of JNI"
@@ -22,7 +25,12 @@ grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 lines() { grep -cF -- "$1" "$scratch/log" || true; }
 expect() { (($(lines "$2") == $1)) || fail "the log has $(lines "$2") lines of \"$2\", not $1"; }
 for native in frame stop start; do
-    expect 1 "the host called $native() on another thread than the game's drawing thread"
     expect 4 "the host called $native() from inside the game's call to it"
 done
-expect 12 "the game cannot start:"
+# From another thread with no context, and a frame while the view has none.
+expect 2 "the host called frame() with no OpenGL ES context current"
+expect 1 "the host called stop() with no OpenGL ES context current"
+expect 1 "the host called start() with no OpenGL ES context current"
+expect 13 "the game cannot start:"
+# A line for each flood of touches.
+expect 2 "the host sends more than 256 touches a step; the rest are dropped"
