@@ -245,7 +245,8 @@ struct HostedGame {
     {
         if (event.back)
             return engine.input.backKey();
-        const Vec2 fraction = (Vec2{event.pixel.x, surface.y - event.pixel.y} - screen.low()) / (screen.high() - screen.low());
+        const Vec2 fraction =
+            (Vec2{event.pixel.x, surface.y - event.pixel.y} - screen.low()) / (screen.high() - screen.low());
         const Vec2 point = fraction * engine.visibleSize().extent();
         if (event.action == Down || event.action == PointerDown)
             engine.input.fingerDown(point, event.finger);
@@ -267,9 +268,9 @@ struct HostedGame {
     Engine engine;
     std::optional<Pacer> pacer;
     std::vector<InputQueue::Event> taken; ///< By the latest step.
-    Vec2 shape;   ///< Of the screen, as the game started: kept on a surface of another shape.
-    Vec2 surface; ///< In pixels.
-    Rect screen;  ///< The part of the surface that the game draws in, in pixels from its lower left.
+    Vec2 shape;                           ///< Of the screen, as the game started: kept on a surface of another shape.
+    Vec2 surface;                         ///< In pixels.
+    Rect screen; ///< The part of the surface that the game draws in, in pixels from its lower left.
     EGLContext context = EGL_NO_CONTEXT; ///< Where the game's GL objects live.
     bool drew = false;                   ///< By the latest frame.
     bool keptTargets = false;            ///< Read back as the game paused, for a new context.
