@@ -265,7 +265,9 @@ std::shared_ptr<LazyBitmap> GlTexture::revive()
         dropKept();
         return nullptr;
     }
-    waiting_ = std::make_shared<LazyBitmap>(source_);
+    // One that never went to the GPU has nothing to make again.
+    if (!waiting_)
+        waiting_ = std::make_shared<LazyBitmap>(source_);
     remake_ = remakesForCopies_ ? source_ : nullptr;
     return name().empty() ? nullptr : waiting_;
 }

@@ -335,7 +335,10 @@ public final class HostTest {
             play(0.5);
             final int[] screen = screen();
             final String at = " at " + size[0] + "x" + size[1];
-            check(blackOutside(screen) && blackWithin(screen) < 0.05, "the screen is drawn whole, with black bars" + at);
+            final double black = blackWithin(screen);
+            System.out.printf("at %dx%d the screen is %dx%d at (%d, %d), and %.1f %% of it black%n", size[0], size[1],
+                    screen[2], screen[3], screen[0], screen[1], 100 * black);
+            check(blackOutside(screen) && black < 0.05, "the screen is drawn whole, with black bars" + at);
             tap(250, 200);
             play(4);
             check(heard("showRectangleBanner 1") == 1, "a tap on the play button opens the level list" + at);
