@@ -136,7 +136,7 @@ public:
 
 private:
     /// Far more than a child's fingers make, and few enough that a step takes them at once.
-    static constexpr std::size_t kMostAStep = 256;
+    static constexpr std::size_t kMostAStep = 128;
     /// A flood that ebbs for less than five seconds goes on, and is told of once.
     static constexpr int kStepsToCalm = 5 * kStepsPerSecond;
 

@@ -11,10 +11,12 @@ javac -d "$scratch/classes" "${sources[@]}"
 
 # The JVM uses segmentation faults for its own ends, and never frees its memory.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
-# The speaker writes what it plays into a file, so that the host can tell whether there is sound.
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=disk \
+# The speaker writes what it plays into a file, so that the host can tell whether there is sound. The heap is all there
+# from the start, and the sanitizer holds freed memory back only a little, so that what the resident memory gains is
+# what the library keeps.
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0:quarantine_size_mb=16 SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$scratch/speaker.raw" \
-    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
+    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Xms256m -Xmx256m -XX:+AlwaysPreTouch -Djava.library.path="$build/lib" -cp "$scratch/classes" \
     HostTest "$build/assets" "$scratch/data" "$here/nail_salon_touches.txt" "$scratch/speaker.raw" 2>&1 |
     tee "$scratch/log"
 
@@ -32,5 +34,5 @@ expect 2 "the host called frame() with no OpenGL ES context current"
 expect 1 "the host called stop() with no OpenGL ES context current"
 expect 1 "the host called start() with no OpenGL ES context current"
 expect 13 "the game cannot start:"
-# A line for each flood of touches.
-expect 2 "the host sends more than 256 touches a step; the rest are dropped"
+# A line for each flood of touches: the one with the lifecycle, and six spells between calm ones of thousands of steps.
+expect 7 "the host sends more than 128 touches a step; the rest are dropped"
