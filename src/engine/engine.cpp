@@ -1,5 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/text.h"
+
+#include <fmt/core.h>
+
 #include <cassert>
 #include <mutex>
 #include <random>
@@ -22,21 +26,34 @@ public:
 
     void put(Callback call)
     {
-        const std::scoped_lock lock(mutex_);
-        if (open_)
+        std::unique_lock lock(mutex_);
+        if (!open_)
+            return;
+        if (calls_.size() < kMost) {
             calls_.push_back(std::move(call));
+            return;
+        }
+        if (std::exchange(full_, true))
+            return;
+        lock.unlock();
+        logProblem(fmt::format("more than {} calls wait for the game's next step; the rest are dropped", kMost));
     }
 
     std::vector<Callback> take()
     {
         const std::scoped_lock lock(mutex_);
+        full_ = false;
         return std::exchange(calls_, {});
     }
 
 private:
+    /// Far more than the game's own threads and a host's events bring between two steps, even in the background.
+    static constexpr std::size_t kMost = 4096;
+
     std::mutex mutex_;
     std::vector<Callback> calls_;
     bool open_ = false;
+    bool full_ = false; ///< Since the last step, and said so.
 } mailbox;
 
 Observer& observerOf(const Ports& ports)
@@ -141,6 +158,7 @@ void Engine::enterForeground()
 {
     if (std::exchange(inBackground_, false) && application_)
         application_->onForeground();
+    audioDevice_.commit(); // The sound comes back at once, as it went, rather than at the next step.
 }
 
 void Engine::post(Callback call)

@@ -305,7 +305,7 @@ const Bitmap kWhitePixel{.width = 1,
 
 std::shared_ptr<LazyBitmap> ready(Bitmap bitmap)
 {
-    return std::make_shared<LazyBitmap>([bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
+    return std::make_shared<LazyBitmap>([bitmap = std::move(bitmap)] { return bitmap; });
 }
 
 /// OpenGL gives rows from the bottom.
@@ -325,12 +325,44 @@ void describe(Attribute attribute, GLint count, GLenum type, GLsizei stride, std
 
 } // namespace
 
-GlRenderer::GlRenderer(Size frame)
-    : viewport_(Rect::of(frame)), plainProgram_(makeProgram(kPlainShader)), turnedProgram_(makeProgram(kTurnedShader)),
-      stencilProgram_(makeProgram(kStencilShader)), white_("", {1, 1}, ready(kWhitePixel))
+GlRenderer::GlRenderer(Size frame) : viewport_(Rect::of(frame)), white_("", {1, 1}, ready(kWhitePixel))
 {
     prepareImageLibraries();
+    makeGlObjects();
+}
+
+void GlRenderer::makeGlObjects()
+{
+    plainProgram_ = makeProgram(kPlainShader);
+    turnedProgram_ = makeProgram(kTurnedShader);
+    stencilProgram_ = makeProgram(kStencilShader);
     glGenBuffers(1, &buffer_);
+}
+
+// What the GPU knew of the screens before is gone with the context: the next is drawn whole, and the first drawings'
+// warm-up and the screen's edge rule are made again.
+void GlRenderer::reviveContext()
+{
+    makeGlObjects();
+    white_.revive();
+    if (still_)
+        still_->revive();
+    for (const std::shared_ptr<LazyBitmap>& bitmap : textures_.revive())
+        decodeAhead(bitmap);
+    edgeRule_.reset();
+    preparedOnce_ = false;
+    redraw_ = true;
+}
+
+void GlRenderer::keepTargets()
+{
+    textures_.keepTargets();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::dropKeptTargets()
+{
+    textures_.dropKept();
 }
 
 GlRenderer::~GlRenderer()
@@ -346,13 +378,18 @@ TexturePtr GlRenderer::makeImage(const AssetFile& png, Size size)
 {
     const auto decode = [png, size] { return png.bytes ? decodePng(png) : standInPicture(size); };
     auto bitmap = std::make_shared<LazyBitmap>(decode);
-    if (decodingAhead_) {
-        decoders_[nextDecoder_++ % decoders_.size()].give([wanted = std::weak_ptr(bitmap)] {
-            if (const std::shared_ptr<LazyBitmap> stillWanted = wanted.lock())
-                stillWanted->get();
-        });
-    }
+    decodeAhead(bitmap);
     return remember(std::make_shared<GlTexture>(png.name, size, std::move(bitmap), decode));
+}
+
+void GlRenderer::decodeAhead(const std::shared_ptr<LazyBitmap>& bitmap)
+{
+    if (!decodingAhead_)
+        return;
+    decoders_[nextDecoder_++ % decoders_.size()].give([wanted = std::weak_ptr(bitmap)] {
+        if (const std::shared_ptr<LazyBitmap> stillWanted = wanted.lock())
+            stillWanted->get();
+    });
 }
 
 TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, const TextStyle& style)
@@ -369,6 +406,7 @@ TexturePtr GlRenderer::makeText(const AssetFile& font, const std::string& text, 
 TexturePtr GlRenderer::makeTarget(Size size)
 {
     auto target = std::make_shared<GlTexture>(size);
+    textures_.add(target);
     if (targetsMade_.size() >= kFewMade)
         std::erase_if(targetsMade_, [](const std::weak_ptr<GlTexture>& made) { return made.expired(); });
     targetsMade_.emplace_back(target);
@@ -377,6 +415,7 @@ TexturePtr GlRenderer::makeTarget(Size size)
 
 std::shared_ptr<GlTexture> GlRenderer::remember(std::shared_ptr<GlTexture> texture)
 {
+    textures_.add(texture);
     if (!decodingAhead_)
         return texture;
     // A label that changes every step makes a text every step: forget those that are gone.

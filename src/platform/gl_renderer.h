@@ -22,6 +22,13 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer() override;
 
+    /// Reads back what only the GPU holds, the pixels of the targets, should the context be lost before the next
+    /// screen: a host that may lose it calls this as the game goes to the background.
+    void keepTargets();
+    /// Once the game goes on in the same context, what was read back is of no more use.
+    void dropKeptTargets();
+    /// In a new context, with none of the GL objects of the old: makes them all again, and goes on where it was.
+    void reviveContext();
     /// The part of the surface that is the screen, in pixels from its lower left. The rest stays black.
     void setViewport(const Rect& pixels) { viewport_ = pixels; }
     /// Off, an image is decoded only if it is ever drawn, and the smaller copies that a large one gets late go to the
@@ -143,6 +150,8 @@ private:
         int screensBefore = 0; ///< Begun when it was asked for.
     };
 
+    void makeGlObjects();
+    void decodeAhead(const std::shared_ptr<LazyBitmap>& bitmap);
     std::shared_ptr<GlTexture> remember(std::shared_ptr<GlTexture> texture);
     void begin(GLuint framebuffer, const Rect& pixels, Size world);
     /// Of a quad, before its transform: where each corner lands and what it reads of its texture.
@@ -271,9 +280,9 @@ private:
     static Piece cutTo(const Piece& piece, const Part& part);
 
     Rect viewport_;
-    GLuint plainProgram_;
-    GLuint turnedProgram_;
-    GLuint stencilProgram_;
+    GLuint plainProgram_ = 0;
+    GLuint turnedProgram_ = 0;
+    GLuint stencilProgram_ = 0;
     GLuint buffer_ = 0;
     GlTexture white_;
     Typesetter typesetter_;
@@ -310,6 +319,7 @@ private:
     bool screenDrawn_ = false;
     bool redraw_ = true;
 
+    GlTextures textures_;
     std::vector<std::weak_ptr<GlTexture>> made_;        ///< Pictures and texts since the last scene opened.
     std::vector<std::weak_ptr<GlTexture>> targetsMade_; ///< Since the last scene opened.
     static constexpr std::size_t kFewMade = 256;

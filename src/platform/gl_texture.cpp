@@ -25,7 +25,8 @@ std::vector<InkPart> partsOf(const Bitmap& bitmap)
 } // namespace
 
 GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake)
-    : Texture(std::move(name), size), waiting_(std::move(bitmap)), remake_(std::move(remake))
+    : Texture(std::move(name), size), waiting_(std::move(bitmap)), source_(waiting_->source()),
+      remakesForCopies_(static_cast<bool>(remake)), remake_(std::move(remake))
 {
     changeLook();
 }
@@ -33,9 +34,14 @@ GlTexture::GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bi
 GlTexture::GlTexture(Size size) : Texture("", size)
 {
     changeLook();
-    const int width = std::max(1, static_cast<int>(size.width));
-    const int height = std::max(1, static_cast<int>(size.height));
-    create(width, height, nullptr);
+    makeTarget(nullptr);
+}
+
+void GlTexture::makeTarget(const Pixel* pixels)
+{
+    const int width = std::max(1, static_cast<int>(size().width));
+    const int height = std::max(1, static_cast<int>(size().height));
+    create(width, height, pixels);
     glGenRenderbuffers(1, &stencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
@@ -44,8 +50,10 @@ GlTexture::GlTexture(Size size) : Texture("", size)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, stencil_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!pixels) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 GlTexture::~GlTexture()
@@ -230,6 +238,40 @@ std::function<void()> GlTexture::mipmapChore()
     };
 }
 
+void GlTexture::keep()
+{
+    if (framebuffer_ == 0)
+        return;
+    kept_ = Bitmap{.width = std::max(1, static_cast<int>(size().width)),
+                   .height = std::max(1, static_cast<int>(size().height))};
+    kept_.pixels.resize(static_cast<std::size_t>(kept_.width) * kept_.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glReadPixels(0, 0, kept_.width, kept_.height, GL_RGBA, GL_UNSIGNED_BYTE, kept_.pixels.data());
+}
+
+// The old names belong to the lost context, where they may stand for nothing or for another's objects: they are
+// forgotten, never deleted.
+std::shared_ptr<LazyBitmap> GlTexture::revive()
+{
+    const bool target = framebuffer_ != 0;
+    id_ = withCopies_ = framebuffer_ = stencil_ = 0;
+    late_ = nullptr;
+    copiesSent_ = false;
+    rowsSent_ = 0;
+    hasMipmaps_ = false;
+    changeLook();
+    if (target) {
+        makeTarget(kept_.pixels.empty() ? nullptr : kept_.pixels.data());
+        dropKept();
+        return nullptr;
+    }
+    // One that never went to the GPU has nothing to make again.
+    if (!waiting_)
+        waiting_ = std::make_shared<LazyBitmap>(source_);
+    remake_ = remakesForCopies_ ? source_ : nullptr;
+    return name().empty() ? nullptr : waiting_;
+}
+
 void GlTexture::create(int width, int height, const Pixel* pixels)
 {
     glGenTextures(1, &id_);
@@ -237,6 +279,47 @@ void GlTexture::create(int width, int height, const Pixel* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void GlTextures::add(const std::shared_ptr<GlTexture>& texture)
+{
+    // A label that changes every step makes a text every step: forget those that are gone.
+    if (alive_.size() >= forgetGoneAt_) {
+        std::erase_if(alive_, [](const std::weak_ptr<GlTexture>& texture) { return texture.expired(); });
+        forgetGoneAt_ = 2 * alive_.size() + kFew;
+    }
+    alive_.emplace_back(texture);
+}
+
+template <class Each>
+void GlTextures::forEach(Each each)
+{
+    for (const std::weak_ptr<GlTexture>& texture : alive_)
+        if (const std::shared_ptr<GlTexture> alive = texture.lock())
+            each(*alive);
+}
+
+void GlTextures::keepTargets()
+{
+    forEach([](GlTexture& texture) { texture.keep(); });
+    kept_ = true;
+}
+
+void GlTextures::dropKept()
+{
+    if (std::exchange(kept_, false))
+        forEach([](GlTexture& texture) { texture.dropKept(); });
+}
+
+std::vector<std::shared_ptr<LazyBitmap>> GlTextures::revive()
+{
+    std::vector<std::shared_ptr<LazyBitmap>> bitmaps;
+    forEach([&](GlTexture& texture) {
+        if (std::shared_ptr<LazyBitmap> bitmap = texture.revive())
+            bitmaps.push_back(std::move(bitmap));
+    });
+    kept_ = false;
+    return bitmaps;
 }
 
 } // namespace bw

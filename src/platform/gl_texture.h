@@ -37,6 +37,8 @@ public:
     const std::vector<Bitmap>& smaller() const { return smaller_; }
     /// Whether `get` would not wait or make it.
     bool made() const { return made_.load(std::memory_order_acquire); }
+    /// What makes the picture, again should it be wanted again.
+    const std::function<Bitmap()>& source() const { return make_; }
 
 private:
     std::function<Bitmap()> make_;
@@ -67,7 +69,8 @@ struct InkPart {
 
 class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
-    /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU.
+    /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU. The bitmap's
+    /// source makes it again in a new context.
     GlTexture(std::string name, Size size, std::shared_ptr<LazyBitmap> bitmap, std::function<Bitmap()> remake = {});
     /// A transparent render target with a stencil.
     explicit GlTexture(Size size);
@@ -109,14 +112,27 @@ public:
     bool sendSmallerCopies(bool all);
     void bind(bool smooth);
 
+    /// For a target, reads back its pixels, which only the GPU holds, so that `revive` can give them back; they are
+    /// kept until then or `dropKept`.
+    void keep();
+    void dropKept() { kept_ = Bitmap{}; }
+    /// Its GL objects went with their context: it makes them again in the one now current, and looks new. A picture
+    /// goes to the GPU again at its first drawing, made again from its source; the bitmap is returned so that it can be
+    /// made ahead. A target gets the pixels that `keep` read back, or starts transparent.
+    std::shared_ptr<LazyBitmap> revive();
+
 private:
     void create(int width, int height, const Pixel* pixels);
+    void makeTarget(const Pixel* pixels);
     void uploadMipmaps(const std::vector<Bitmap>& levels);
     void makeRoomWithCopies();
     void sendRowsWithCopies(int most);
 
     std::shared_ptr<LazyBitmap> waiting_;
+    std::function<Bitmap()> source_; ///< Of a picture.
+    bool remakesForCopies_ = false;
     std::function<Bitmap()> remake_;
+    Bitmap kept_; ///< A target's pixels, read back, with rows from the bottom.
     std::shared_ptr<LateMipmaps> late_;
     Rect ink_{0, 0, 1, 1};
     bool opaque_ = false;
@@ -144,6 +160,26 @@ private:
     GLuint framebuffer_ = 0;
     GLuint stencil_ = 0;
     std::uint64_t look_ = 0;
+};
+
+/// The pictures and targets that a renderer has made and that are alive, so that a new context can have them all.
+class GlTextures {
+public:
+    void add(const std::shared_ptr<GlTexture>& texture);
+    /// Reads back the pixels of every target, which `revive` gives back, until `dropKept`.
+    void keepTargets();
+    void dropKept();
+    /// Each texture's `revive`. Answers the bitmaps of pictures from files, which can be made ahead.
+    std::vector<std::shared_ptr<LazyBitmap>> revive();
+
+private:
+    template <class Each>
+    void forEach(Each each);
+
+    static constexpr std::size_t kFew = 256;
+    std::vector<std::weak_ptr<GlTexture>> alive_;
+    std::size_t forgetGoneAt_ = kFew;
+    bool kept_ = false;
 };
 
 } // namespace bw

@@ -15,9 +15,15 @@ for _ in {1..300}; do [[ -e $scratch/held/settings.json ]] && break || sleep 0.1
 
 # The JVM uses segmentation faults for its own ends, and never frees its memory.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
-    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
-    HostTest "$build/assets" "$scratch/data" "$scratch/held" 2>&1 | tee "$scratch/log"
+# The speaker writes what it plays into a file, so that the host can tell whether there is sound. The heap is all there
+# from the start, and the sanitizer holds freed memory back only a little, so that what the resident memory gains is
+# what the library keeps.
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0:quarantine_size_mb=16 SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$scratch/speaker.raw" \
+    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Xms256m -Xmx256m -XX:+AlwaysPreTouch -Djava.library.path="$build/lib" -cp "$scratch/classes" \
+    HostTest "$build/assets" "$scratch/data" "$here/nail_salon_touches.txt" "$scratch/speaker.raw" \
+    "$scratch/held" 2>&1 |
+    tee "$scratch/log"
 
 grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 ! grep -q WARNING "$scratch/log" || fail "the JVM complains of our use of JNI"
@@ -26,8 +32,13 @@ grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"
 lines() { grep -cF -- "$1" "$scratch/log" || true; }
 expect() { (($(lines "$2") == $1)) || fail "the log has $(lines "$2") lines of \"$2\", not $1"; }
 for native in frame stop start; do
-    expect 1 "the host called $native() on another thread than the game's drawing thread"
     expect 4 "the host called $native() from inside the game's call to it"
 done
-expect 12 "the game cannot start:"
+# From another thread with no context, and a frame while the view has none.
+expect 2 "the host called frame() with no OpenGL ES context current"
+expect 1 "the host called stop() with no OpenGL ES context current"
+expect 1 "the host called start() with no OpenGL ES context current"
+expect 14 "the game cannot start:"
 expect 1 "the data folder $scratch/held is in use by another game"
+# A line for each flood of touches: the one with the lifecycle, and six spells between calm ones of thousands of steps.
+expect 7 "the host sends more than 128 touches a step; the rest are dropped"

@@ -1,12 +1,22 @@
 import com.sdk.pluvex.PluvexRewardedAdmob;
 import java.io.File;
+import java.io.IOException;
+import java.io.RandomAccessFile;
 import java.lang.ref.WeakReference;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Collections;
+import java.util.List;
+import java.util.concurrent.atomic.AtomicBoolean;
 import org.gamehost.cpp.Calls;
 import org.gamehost.cpp.Game;
 
-/** Plays the library as a host app would. The arguments are the pack and a folder for data. */
+/**
+ * Plays the library as a host app would. The arguments are the pack, a folder for data, the nail salon's touches, the
+ * file into which the speaker writes what it plays, and a data folder that another game holds.
+ */
 public final class HostTest {
     private static final int WIDTH = 96;
     private static final int HEIGHT = 160;
@@ -15,14 +25,20 @@ public final class HostTest {
 
     private static String[] folders;
     private static long clock;
+    /** Of the surface that the game draws on, in pixels. */
+    private static int surfaceWidth = WIDTH;
+    private static int surfaceHeight = HEIGHT;
     private static WeakReference<String> firstAnswer;
     private static boolean firstAnswerReleased;
     private static boolean startedInside;
 
     private static native void openSurface(int width, int height);
+    private static native void loseSurface();
+    private static native void resizeSurface(int width, int height);
+    private static native byte[] readSurface(int width, int height);
     private static native String callManyTimes(String classPath, String method, int times);
 
-    public static void main(String[] arguments) throws InterruptedException {
+    public static void main(String[] arguments) throws Exception {
         folders = arguments;
         System.loadLibrary("surface");
         openSurface(WIDTH, HEIGHT);
@@ -40,6 +56,12 @@ public final class HostTest {
         goesOnAfterTheClockStepsBackOrLeaps();
         refusesAStartItCannotKeep();
         drawsOnlyAChangedPicture();
+        goesOnInANewContext(false);
+        goesOnInANewContext(true);
+        refitsTheScreenToANewSize();
+        keepsUpWithATouchFlood();
+        dropsInputSentWhilePaused();
+        keepsTheGameThroughAStartItCannotMake();
         System.out.println("the host is content");
     }
 
@@ -220,7 +242,7 @@ public final class HostTest {
             {pack, null, WIDTH, HEIGHT}, {pack, "", WIDTH, HEIGHT}, {pack, "data", WIDTH, HEIGHT},
             {pack, data, 0, 0}, {pack, data, -WIDTH, HEIGHT}, {pack, data, WIDTH, -1},
             {pack, data, Integer.MAX_VALUE, HEIGHT}, {pack, data, WIDTH, Integer.MAX_VALUE},
-            {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE}, {pack, folders[2], WIDTH, HEIGHT},
+            {pack, data, Integer.MIN_VALUE, Integer.MIN_VALUE}, {pack, folders[4], WIDTH, HEIGHT},
         };
         for (Object[] given : starts) {
             Calls.heard.clear();
@@ -246,6 +268,339 @@ public final class HostTest {
         check(Game.frame(clock) && !Game.drew(), "a frame with no step draws nothing once the host asks");
         check(Game.frame(clock += FIVE_STEPS) && Game.drew(), "the clouds' next place is drawn");
         Game.stop();
+    }
+
+    /**
+     * In the middle of the nail salon, with the first nail's pictures painted into targets, the view loses its context
+     * as it pauses, and a new one comes: on the same thread, or on a new thread while the old one lives on and the
+     * host has not stopped the game. The picture at the step where it paused is the same, drawn before it resumes,
+     * the sound comes back as it resumes, and the level goes on to its end.
+     */
+    private static void goesOnInANewContext(boolean onANewThread) throws Exception {
+        final List<String> touches = nailSalonTouches();
+        start("NailArt_View");
+        final int mark = playNailSalon(touches, 0);
+        // As a view's renderer does, through its queue onto the drawing thread, before the view goes.
+        Game.pause();
+        final byte[] before = settledPicture();
+        check(!soundWithin(0.1, 0.2), "the game is silent while paused");
+        final Runnable goOn = () -> {
+            final byte[] after = settledPicture();
+            final int differs = largestDifference(before, after);
+            System.out.println("in a new context the picture differs by " + differs + " in 255 at most");
+            check(differs <= 2, "the picture in the new context is the one before, to within 2 in 255");
+            Game.resume();
+            check(soundWithin(0, 0.25), "the sound comes back within a quarter of a second");
+            playNailSalon(touches, mark + 1);
+            play(1.5);
+            check(heard("showNativeAds") == 1, "the nail salon is played to its end, and the loading screen opens");
+            Game.stop();
+        };
+        if (onANewThread) {
+            runOnANewDrawingThread(goOn);
+        } else {
+            loseSurface();
+            check(Game.frame(clock), "a frame with no context current is turned away, and the game goes on");
+            openSurface(WIDTH, HEIGHT);
+            goOn.run();
+        }
+    }
+
+    /** As a view of its own, with a new context, until `body` ends. */
+    private static void runOnANewDrawingThread(Runnable body) throws Exception {
+        final Throwable[] failure = {null};
+        Thread thread = new Thread(() -> {
+            openSurface(WIDTH, HEIGHT);
+            try {
+                body.run();
+            } catch (Throwable caught) {
+                failure[0] = caught;
+            }
+            loseSurface();
+        });
+        thread.start();
+        thread.join();
+        if (failure[0] != null)
+            throw new AssertionError(failure[0]);
+    }
+
+    /**
+     * The surface turns, and is split; the screen keeps its shape in the middle, the rest is black, and a tap works at
+     * the button's new place. Then it turns back.
+     */
+    private static void refitsTheScreenToANewSize() {
+        for (int[] size : new int[][] {{HEIGHT, WIDTH}, {WIDTH, 75}, {WIDTH * 2, HEIGHT * 2}}) {
+            start("MainScreen");
+            play(2);
+            resize(size[0], size[1]);
+            play(0.5);
+            final int[] screen = screen();
+            final String at = " at " + size[0] + "x" + size[1];
+            final double black = blackWithin(screen);
+            System.out.printf("at %dx%d the screen is %dx%d at (%d, %d), and %.1f %% of it black%n", size[0], size[1],
+                    screen[2], screen[3], screen[0], screen[1], 100 * black);
+            check(blackOutside(screen) && black < 0.05, "the screen is drawn whole, with black bars" + at);
+            tap(250, 200);
+            play(4);
+            check(heard("showRectangleBanner 1") == 1, "a tap on the play button opens the level list" + at);
+            resize(WIDTH, HEIGHT);
+            play(0.5);
+            check(blackWithin(screen()) < 0.05, "the screen fills the surface again");
+            tap(545, 430);
+            play(1);
+            check(heard("screen MommyCare") == 1, "a tap on a level opens it, back at the first size, from" + at);
+        }
+        Game.stop();
+    }
+
+    private static void resize(int width, int height) {
+        surfaceWidth = width;
+        surfaceHeight = height;
+        resizeSurface(width, height);
+        Game.resize(width, height);
+    }
+
+    /**
+     * Another thread sends touches as fast as it can, for ten seconds in all, in spells of two seconds between calm
+     * ones in which it only spins, so that frames in a flood are timed against frames on the same machine as loaded
+     * then. What the game holds
+     * stays small, and frames come at much their pace; should memory grow past a cap, the thread stops, and the case
+     * fails rather than the machine.
+     */
+    private static void keepsUpWithATouchFlood() throws InterruptedException {
+        start("MainScreen");
+        play(2);
+        final long[] residentBefore = {residentBytes()};
+        final long cap = 500L << 20;
+        final long[] sent = {0};
+        final long[] grew = {0};
+        final AtomicBoolean flooding = new AtomicBoolean(false);
+        final AtomicBoolean going = new AtomicBoolean(true);
+        Thread flood = new Thread(() -> {
+            // Each touch cancelled, so that no button is pressed and no scene opens.
+            final int[] gesture = {0, 2, 2, 2, 3};
+            for (int round = 0; going.get(); ++round) {
+                // Busy in the calm as well, so that the frames there share the machine with it as in the flood.
+                if (!flooding.get()) {
+                    Thread.onSpinWait();
+                    continue;
+                }
+                Game.touch(gesture[round % gesture.length], 0, WIDTH / 2f + round % 8, HEIGHT / 2f);
+                if (++sent[0] % 1_000_000 == 0 && (grew[0] = residentBytes() - residentBefore[0]) > cap)
+                    return;
+            }
+        });
+        flood.start();
+        final double[] took = {0, 0};
+        final int[] frames = {0, 0};
+        for (int spell = 0; spell < 12 && flood.isAlive(); ++spell) {
+            final int flooded = spell % 2;
+            // The first two spells warm the JVM and the sanitizer up, and count for nothing.
+            if (spell == 2) {
+                residentBefore[0] = residentBytes();
+                took[0] = took[1] = frames[0] = frames[1] = 0;
+                sent[0] = 0;
+            }
+            flooding.set(flooded == 1);
+            final long begun = System.nanoTime();
+            for (; System.nanoTime() - begun < 2_000_000_000L; ++frames[flooded])
+                check(Game.frame(clock += FIVE_STEPS / 5), "the game runs under a touch flood");
+            took[flooded] += (System.nanoTime() - begun) / 1e6;
+        }
+        going.set(false);
+        flood.join();
+        final double calm = took[0] / frames[0];
+        final double flooded = took[1] / frames[1];
+        final long grown = residentBytes() - residentBefore[0];
+        System.out.printf("a flood of %d touches in 10 s: resident memory grew by %d MB; %d frames took %.2f ms each, "
+                + "against %.2f ms in the calm between%n", sent[0], grown >> 20, frames[1], flooded, calm);
+        check(Math.max(grown, grew[0]) < 50L << 20, "memory grows by less than 50 MB under a touch flood");
+        // Or within half a step's time, which a sanitized build on a loaded machine may take over the flood thread.
+        check(flooded < Math.max(2 * calm, 8.0), "frames keep their pace under a touch flood");
+        // Once the last of the flood that was taken is in, the finger that it left down lifts.
+        play(0.1);
+        Game.touch(3, 0, 0, 0);
+        play(1);
+        tap(250, 200);
+        play(4);
+        check(heard("showRectangleBanner 1") == 1, "a tap after the flood opens the level list");
+        Game.stop();
+    }
+
+    /** The time that these frames, of one step each, took on average, in milliseconds. */
+    private static double frameTime(int count) {
+        final long begun = System.nanoTime();
+        for (int frame = 0; frame < count; ++frame)
+            check(Game.frame(clock += FIVE_STEPS / 5), "the game runs");
+        return (System.nanoTime() - begun) / 1e6 / count;
+    }
+
+    private static long residentBytes() {
+        try {
+            for (String line : Files.readAllLines(Path.of("/proc/self/status")))
+                if (line.startsWith("VmRSS:"))
+                    return Long.parseLong(line.replaceAll("[^0-9]", "")) << 10;
+        } catch (IOException failed) {
+            throw new AssertionError(failed);
+        }
+        throw new AssertionError("no resident size");
+    }
+
+    /** A tap on the play button and the back key, which would quit, while paused. */
+    private static void dropsInputSentWhilePaused() {
+        start("MainScreen");
+        play(2);
+        Game.pause();
+        tap(250, 200);
+        Game.backKey();
+        Game.resume();
+        play(4);
+        check(heard("showRectangleBanner 1") == 0, "a tap sent while paused does nothing at resume");
+        tap(250, 200);
+        play(4);
+        check(heard("showRectangleBanner 1") == 1, "the game neither quit nor lost its touches");
+        Game.stop();
+    }
+
+    /** The screen name that the host hears is not a scene's class. */
+    private static void keepsTheGameThroughAStartItCannotMake() {
+        start("MainScreen");
+        play(2);
+        check(!Game.start(folders[0], folders[1], WIDTH, HEIGHT, "MommyCare"), "a start with no such scene is refused");
+        tap(250, 200);
+        play(4);
+        check(heard("showRectangleBanner 1") == 1, "the running game goes on as it was");
+        Game.stop();
+    }
+
+    /** The nail salon's touches, each gesture that rubs played three times, since the germs wander as chance has it. */
+    private static List<String> nailSalonTouches() throws IOException {
+        List<String> touches = new ArrayList<>();
+        List<String> gesture = new ArrayList<>();
+        for (String line : Files.readAllLines(Path.of(folders[2]))) {
+            if (line.startsWith("#"))
+                continue;
+            if (line.startsWith("down") || !gesture.isEmpty())
+                gesture.add(line);
+            else
+                touches.add(line);
+            if (!line.startsWith("up"))
+                continue;
+            List<String> moves = gesture.subList(1, gesture.size() - 1);
+            touches.add(gesture.get(0));
+            if (moves.size() > 20) {
+                List<String> back = new ArrayList<>(moves);
+                Collections.reverse(back);
+                touches.addAll(moves);
+                touches.addAll(back);
+            }
+            touches.addAll(gesture.subList(1, gesture.size()));
+            gesture.clear();
+        }
+        return touches;
+    }
+
+    /** From `from` to the mark or the end, each touch a step; answers where it stopped. */
+    private static int playNailSalon(List<String> touches, int from) {
+        final String[] actions = {"down", "up", "move"};
+        for (int line = from; line < touches.size(); ++line) {
+            final String[] words = touches.get(line).split(" ");
+            if (words[0].equals("mark"))
+                return line;
+            if (words[0].equals("wait")) {
+                for (long steps = Math.round(Double.parseDouble(words[1]) * 60); steps > 0; steps -= 5)
+                    check(Game.frame(clock += FIVE_STEPS / 5 * Math.min(5, steps)), "the nail salon runs");
+                continue;
+            }
+            // The level's banner fit lays its layer at y 100, scaled by 0.8.
+            final float x = Float.parseFloat(words[1]);
+            final float y = Float.parseFloat(words[2]);
+            touchAt(Arrays.asList(actions).indexOf(words[0]), x / 768, 1 - (100 + 0.8f * y) / 1024);
+            check(Game.frame(clock += FIVE_STEPS / 5), "the nail salon runs");
+        }
+        return touches.size();
+    }
+
+    /**
+     * The screen as drawn at this step, once the smaller copies of its pictures, made on other threads, have come: the
+     * same for two seconds of frames.
+     */
+    private static byte[] settledPicture() {
+        byte[] picture = null;
+        final long end = System.nanoTime() + 30_000_000_000L;
+        for (long sameSince = System.nanoTime(); System.nanoTime() - sameSince < 2_000_000_000L; sleep(5)) {
+            check(Game.frame(clock) && System.nanoTime() < end, "the picture settles");
+            byte[] now = readSurface(surfaceWidth, surfaceHeight);
+            if (!Arrays.equals(now, picture))
+                sameSince = System.nanoTime();
+            picture = now;
+        }
+        return picture;
+    }
+
+    private static void sleep(long milliseconds) {
+        try {
+            Thread.sleep(milliseconds);
+        } catch (InterruptedException interrupted) {
+            throw new AssertionError(interrupted);
+        }
+    }
+
+    private static int largestDifference(byte[] a, byte[] b) {
+        int largest = 0;
+        for (int i = 0; i < a.length; ++i)
+            largest = Math.max(largest, Math.abs((a[i] & 0xff) - (b[i] & 0xff)));
+        return largest;
+    }
+
+    /** The share of the screen's pixels that are black. */
+    private static double blackWithin(int[] screen) {
+        final byte[] picture = readSurface(surfaceWidth, surfaceHeight);
+        int black = 0;
+        for (int y = screen[1]; y < screen[1] + screen[3]; ++y)
+            for (int x = screen[0]; x < screen[0] + screen[2]; ++x)
+                black += isBlack(picture, x, y) ? 1 : 0;
+        return (double) black / (screen[2] * screen[3]);
+    }
+
+    private static boolean blackOutside(int[] screen) {
+        final byte[] picture = readSurface(surfaceWidth, surfaceHeight);
+        for (int y = 0; y < surfaceHeight; ++y)
+            for (int x = 0; x < surfaceWidth; ++x)
+                if (!(x >= screen[0] && x < screen[0] + screen[2] && y >= screen[1] && y < screen[1] + screen[3])
+                        && !isBlack(picture, x, y))
+                    return false;
+        return true;
+    }
+
+    private static boolean isBlack(byte[] picture, int x, int y) {
+        final int at = (y * surfaceWidth + x) * 4;
+        return picture[at] == 0 && picture[at + 1] == 0 && picture[at + 2] == 0;
+    }
+
+    /**
+     * Whether the speaker plays anything but silence in the `length` seconds after `after` seconds from now. It writes
+     * what it plays to a file, a buffer at a time.
+     */
+    private static boolean soundWithin(double after, double length) {
+        final File speaker = new File(folders[3]);
+        final long start = System.nanoTime() + (long) (after * 1e9);
+        while (System.nanoTime() < start)
+            sleep(5);
+        final long from = speaker.length();
+        for (final long end = start + (long) (length * 1e9); System.nanoTime() < end; sleep(5)) {
+            try (RandomAccessFile played = new RandomAccessFile(speaker, "r")) {
+                byte[] since = new byte[(int) (played.length() - from)];
+                played.seek(from);
+                played.readFully(since);
+                for (byte sample : since)
+                    if (sample != 0)
+                        return true;
+            } catch (IOException failed) {
+                throw new AssertionError(failed);
+            }
+        }
+        return false;
     }
 
     /** With the outfits' panel open. */
@@ -288,7 +643,24 @@ public final class HostTest {
     /** At a point of a squeezed scene. */
     private static void tap(float x, float y) {
         for (int action = 0; action <= 1; ++action)
-            Game.touch(action, 0, x / 768 * WIDTH, (1153 - y) / 1280 * HEIGHT);
+            touchAt(action, x / 768, (1153 - y) / 1280);
+    }
+
+    /** At a point of the game's screen, in fractions of it from its top left. */
+    private static void touchAt(int action, float across, float down) {
+        int[] screen = screen();
+        Game.touch(action, 0, screen[0] + across * screen[2], surfaceHeight - screen[1] - (1 - down) * screen[3]);
+    }
+
+    /**
+     * The part of the surface that the game draws in, as large as fits with the shape that it started with, centred:
+     * left and bottom, width and height, in pixels.
+     */
+    private static int[] screen() {
+        float scale = Math.min((float) surfaceWidth / WIDTH, (float) surfaceHeight / HEIGHT);
+        int width = Math.round(WIDTH * scale);
+        int height = Math.round(HEIGHT * scale);
+        return new int[] {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
     }
 
     private static void fromAnotherThread(Runnable event) throws InterruptedException {

@@ -10,6 +10,7 @@ public final class Game {
     public static native boolean start(String pack, String data, int width, int height, String scene);
     public static native boolean frame(long nanoseconds);
     public static native boolean drew();
+    public static native void resize(int width, int height);
     public static native void touch(int action, int finger, float x, float y);
     public static native void backKey();
     public static native void pause();
