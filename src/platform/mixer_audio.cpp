@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <utility>
 
 namespace bw {
@@ -23,9 +24,16 @@ constexpr std::size_t kMostPrepared = 32;
 /// Longer than the longest sound in the pack, and decoded whole in some 7 MB and a few tens of milliseconds.
 constexpr double kLongestDecoded = 40;
 
-SDL_RWops* open(const AssetFile& file)
+/// SDL_mixer keeps its decoders, and a list of their names, in state that its loaders share without a lock. Each
+/// opening of the device sets them up anew at the first load, and two at once corrupt the heap.
+std::mutex loading;
+
+/// One load at a time in the process, whichever thread asks.
+template <typename Loaded>
+Loaded* loadAlone(Loaded* (*load)(SDL_RWops*, int), const AssetFile& file)
 {
-    return SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
+    const std::scoped_lock lock(loading);
+    return load(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1);
 }
 
 /// An MP3 that is cut off decodes without complaint, but its encoder's header tells how long it should be.
@@ -107,10 +115,14 @@ int toMixerVolume(float volume)
 MixerAudio::MixerAudio()
     : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
 {
-    if (open_)
+    if (open_) {
         Mix_AllocateChannels(kChannels);
-    else
+        // The decoder of the pack's sounds is set up now, rather than by whichever thread loads first.
+        const std::scoped_lock lock(loading);
+        Mix_Init(MIX_INIT_MP3);
+    } else {
         logProblem(fmt::format("playing without sound: {}", SDL_GetError()));
+    }
 }
 
 MixerAudio::~MixerAudio()
@@ -233,7 +245,7 @@ bool MixerAudio::beginStream(Voice& voice)
             return false;
         other.stream.reset();
     }
-    Mix_Music* music = Mix_LoadMUS_RW(open(voice.sound), 1);
+    Mix_Music* music = loadAlone(Mix_LoadMUS_RW, voice.sound);
     if (!music)
         return false;
     voice.stream = {music, Mix_FreeMusic};
@@ -256,7 +268,7 @@ void MixerAudio::prepare(const AssetFile& sound)
 
 MixerAudio::Decoded MixerAudio::decode(const AssetFile& sound)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(sound), 1);
+    Mix_Chunk* chunk = loadAlone(Mix_LoadWAV_RW, sound);
     if (!chunk)
         return {.problem = SDL_GetError()};
     return {.chunk = {chunk, Mix_FreeChunk}};

@@ -147,6 +147,27 @@ TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
     EXPECT_EQ(log.lines.size(), 2U);
 }
 
+// SDL_mixer sets its decoders up at the first load after the device opens. A level that starts its music while its
+// effects are being decoded once had the two threads grow the same list of them, and corrupt the heap.
+TEST_F(Mixer, MusicStartsWhileEffectsAreDecoded)
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto asset = [&](const char* name) {
+        return AssetFile{name, std::make_shared<const std::string>(*files.readAsset(name))};
+    };
+    const AssetFile music = asset(kMusic);
+    const AssetFile effects[] = {asset("drop.mp3"), asset("bubble_pop.mp3"), asset("baloon_pop.mp3"), asset(kEffect)};
+    for (int round = 0; round < 100; ++round) {
+        MixerAudio mixer;
+        for (const AssetFile& effect : effects)
+            mixer.prepare(effect);
+        mixer.start(1, music, true, 1);
+        mixer.commit();
+        ASSERT_TRUE(mixer.audible(1)) << round;
+        mixer.finishPreparing();
+    }
+}
+
 TEST_F(Mixer, WithoutADeviceItSaysSoOnce)
 {
     open("no such driver");
