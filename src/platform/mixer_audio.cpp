@@ -3,12 +3,17 @@
 #include "engine/text.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -110,10 +115,51 @@ int toMixerVolume(float volume)
     return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
 }
 
+std::mutex alsaMutex;
+std::vector<std::string> alsaComplaints;
+
+__attribute__((format(printf, 5, 6))) void holdAlsaComplaint(const char* file, int line, const char* function,
+                                                              int error, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::array<char, 1024> message{};
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    const std::scoped_lock lock(alsaMutex);
+    alsaComplaints.push_back(fmt::format("ALSA lib {}:{}:({}) {}{}{}", file, line, function, message.data(),
+                                         error != 0 ? ": " : "", error != 0 ? std::strerror(-error) : ""));
+}
+
+/// ALSA prints its complaints to the terminal itself: eight lines of them on a machine without a sound card, before
+/// SDL gives up on it. While the device opens they are held back, and logged only if it opens after all: otherwise
+/// the game's own line says what matters.
+bool openDevice()
+{
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    const auto setHandler =
+        alsa ? reinterpret_cast<int (*)(AlsaHandler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler)
+        setHandler(holdAlsaComplaint);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    if (setHandler)
+        setHandler(nullptr);
+    if (alsa)
+        dlclose(alsa); // SDL holds the library as long as it uses it.
+    const std::scoped_lock lock(alsaMutex);
+    if (opened) {
+        for (const std::string& complaint : alsaComplaints)
+            logProblem(complaint);
+    }
+    alsaComplaints.clear();
+    return opened;
+}
+
 } // namespace
 
-MixerAudio::MixerAudio()
-    : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
+MixerAudio::MixerAudio() : open_(openDevice())
 {
     if (open_) {
         Mix_AllocateChannels(kChannels);

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace bw {
 namespace {
@@ -174,6 +175,19 @@ TEST_F(Mixer, WithoutADeviceItSaysSoOnce)
     EXPECT_FALSE(audible(audio.loop(kMusic)));
     EXPECT_EQ(audio.play(kEffect), 2);
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+// Where ALSA finds no card, it has printed eight lines of its own before the game's one.
+TEST_F(Mixer, ALSAWithoutACardLeavesTheGameToSaySo)
+{
+    const std::filesystem::path config = data.path() / "alsa.conf";
+    std::ofstream(config) << "pcm.!default { type hw card \"none\" }\n";
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    testing::internal::CaptureStderr();
+    open("alsa");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_TRUE(log.lines[0].starts_with("playing without sound: ALSA")) << log.lines[0];
 }
 
 } // namespace
