@@ -148,8 +148,8 @@ TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
     EXPECT_EQ(log.lines.size(), 2U);
 }
 
-// SDL_mixer sets its decoders up at the first load after the device opens. A level that starts its music while its
-// effects are being decoded once had the two threads grow the same list of them, and corrupt the heap.
+// SDL_mixer sets its decoders up at the first load after the device opens. A level that started its music while its
+// effects were being decoded had two threads grow the same list of them at once, now and then, and corrupt the heap.
 TEST_F(Mixer, MusicStartsWhileEffectsAreDecoded)
 {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -158,7 +158,7 @@ TEST_F(Mixer, MusicStartsWhileEffectsAreDecoded)
     };
     const AssetFile music = asset(kMusic);
     const AssetFile effects[] = {asset("drop.mp3"), asset("bubble_pop.mp3"), asset("baloon_pop.mp3"), asset(kEffect)};
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 200; ++round) {
         MixerAudio mixer;
         for (const AssetFile& effect : effects)
             mixer.prepare(effect);
