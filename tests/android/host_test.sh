@@ -9,9 +9,11 @@ strays=$(grep -Ev '^Java_(org_gamehost_cpp_Game|com_sdk_pluvex_PluvexRewardedAdm
 mapfile -t sources < <(find "$here/java" -name '*.java')
 javac -d "$scratch/classes" "${sources[@]}"
 
-# The JVM uses segmentation faults for its own ends, and never frees its memory.
-sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
+# A sanitizer's runtime must be loaded before the JVM. The JVM uses segmentation faults for its own ends, and never
+# frees its memory.
+sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libtsan|libstdc\+\+/ { printf "%s ", $3 }')
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0" \
+    SDL_AUDIODRIVER=dummy \
     java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
     HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
 
