@@ -119,7 +119,7 @@ std::mutex alsaMutex;
 std::vector<std::string> alsaComplaints;
 
 __attribute__((format(printf, 5, 6))) void holdAlsaComplaint(const char* file, int line, const char* function,
-                                                              int error, const char* format, ...)
+                                                             int error, const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
