@@ -10,9 +10,10 @@ mapfile -t sources < <(find "$here/java" -name '*.java')
 javac -d "$scratch/classes" "${sources[@]}"
 
 # A sanitizer's runtime must be loaded before the JVM. The JVM uses segmentation faults for its own ends, and never
-# frees its memory.
+# frees its memory. The game's threads run long here, and ThreadSanitizer keeps each one's longest history, so that
+# a report can name both sides.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libtsan|libstdc\+\+/ { printf "%s ", $3 }')
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0" \
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0 history_size=7" \
     SDL_AUDIODRIVER=dummy \
     java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
     HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
