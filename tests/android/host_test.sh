@@ -13,8 +13,8 @@ javac -d "$scratch/classes" "${sources[@]}"
 # frees its memory. The game's threads run long here, and ThreadSanitizer keeps each one's longest history, so that
 # a report can name both sides.
 sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libtsan|libstdc\+\+/ { printf "%s ", $3 }')
-LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0 history_size=7" \
-    SDL_AUDIODRIVER=dummy \
+LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0 SDL_AUDIODRIVER=dummy \
+    TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0 history_size=7" \
     java -Xcheck:jni -XX:+AllowUserSignalHandlers -Djava.library.path="$build/lib" -cp "$scratch/classes" \
     HostTest "$build/assets" "$scratch/data" 2>&1 | tee "$scratch/log"
 

@@ -185,6 +185,7 @@ TEST_F(Mixer, ALSAWithoutACardLeavesTheGameToSaySo)
     setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
     testing::internal::CaptureStderr();
     open("alsa");
+    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(log.lines.size(), 1U);
     EXPECT_TRUE(log.lines[0].starts_with("playing without sound: ALSA")) << log.lines[0];
