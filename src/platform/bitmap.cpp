@@ -403,6 +403,10 @@ void prepareImageLibraries()
     // SDL examines the processor when first asked, without a lock. Two threads asking at once can leave it
     // believing in none of the instructions that its sound converters need, and the game silent for the run.
     SDL_SIMDGetAlignment();
+    // SDL shares one record among the surfaces of each pixel format, made by the first and freed by the last. Kept
+    // from here on, those of the formats that pictures come in are not made by one decoder and freed by another.
+    static const bool kept = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32) && SDL_AllocFormat(SDL_PIXELFORMAT_RGB24);
+    (void)kept;
     // Pictures and their textures are large, and live as long as a scene. Left to itself the allocator raises the
     // size it maps apart to the largest freed so far, and then keeps every scene's pictures in heaps that it seldom
     // gives back; mapped apart, each goes back to the system as it is freed.

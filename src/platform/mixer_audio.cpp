@@ -3,11 +3,17 @@
 #include "engine/text.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -23,9 +29,16 @@ constexpr std::size_t kMostPrepared = 32;
 /// Longer than the longest sound in the pack, and decoded whole in some 7 MB and a few tens of milliseconds.
 constexpr double kLongestDecoded = 40;
 
-SDL_RWops* open(const AssetFile& file)
+/// SDL_mixer keeps its decoders, and a list of their names, in state that its loaders share without a lock. Each
+/// opening of the device sets them up anew at the first load, and two at once corrupt the heap.
+std::mutex loading;
+
+/// One load at a time in the process, whichever thread asks.
+template <typename Loaded>
+Loaded* loadAlone(Loaded* (*load)(SDL_RWops*, int), const AssetFile& file)
 {
-    return SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
+    const std::scoped_lock lock(loading);
+    return load(SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1);
 }
 
 /// An MP3 that is cut off decodes without complaint, but its encoder's header tells how long it should be.
@@ -102,15 +115,60 @@ int toMixerVolume(float volume)
     return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
 }
 
+std::mutex alsaMutex;
+std::vector<std::string> alsaComplaints;
+
+__attribute__((format(printf, 5, 6))) void holdAlsaComplaint(const char* file, int line, const char* function,
+                                                             int error, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::array<char, 1024> message{};
+    std::vsnprintf(message.data(), message.size(), format, arguments);
+    va_end(arguments);
+    const std::scoped_lock lock(alsaMutex);
+    alsaComplaints.push_back(fmt::format("ALSA lib {}:{}:({}) {}{}{}", file, line, function, message.data(),
+                                         error != 0 ? ": " : "", error != 0 ? std::strerror(-error) : ""));
+}
+
+/// ALSA prints its complaints to the terminal itself: eight lines of them on a machine without a sound card, before
+/// SDL gives up on it. While the device opens they are held back, and logged only if it opens after all: otherwise
+/// the game's own line says what matters.
+bool openDevice()
+{
+    using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    const auto setHandler =
+        alsa ? reinterpret_cast<int (*)(AlsaHandler)>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler)
+        setHandler(holdAlsaComplaint);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+    if (setHandler)
+        setHandler(nullptr);
+    if (alsa)
+        dlclose(alsa); // SDL holds the library as long as it uses it.
+    const std::scoped_lock lock(alsaMutex);
+    if (opened) {
+        for (const std::string& complaint : alsaComplaints)
+            logProblem(complaint);
+    }
+    alsaComplaints.clear();
+    return opened;
+}
+
 } // namespace
 
-MixerAudio::MixerAudio()
-    : open_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0)
+MixerAudio::MixerAudio() : open_(openDevice())
 {
-    if (open_)
+    if (open_) {
         Mix_AllocateChannels(kChannels);
-    else
+        // The decoder of the pack's sounds is set up now, rather than by whichever thread loads first.
+        const std::scoped_lock lock(loading);
+        Mix_Init(MIX_INIT_MP3);
+    } else {
         logProblem(fmt::format("playing without sound: {}", SDL_GetError()));
+    }
 }
 
 MixerAudio::~MixerAudio()
@@ -233,7 +291,7 @@ bool MixerAudio::beginStream(Voice& voice)
             return false;
         other.stream.reset();
     }
-    Mix_Music* music = Mix_LoadMUS_RW(open(voice.sound), 1);
+    Mix_Music* music = loadAlone(Mix_LoadMUS_RW, voice.sound);
     if (!music)
         return false;
     voice.stream = {music, Mix_FreeMusic};
@@ -256,7 +314,7 @@ void MixerAudio::prepare(const AssetFile& sound)
 
 MixerAudio::Decoded MixerAudio::decode(const AssetFile& sound)
 {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(open(sound), 1);
+    Mix_Chunk* chunk = loadAlone(Mix_LoadWAV_RW, sound);
     if (!chunk)
         return {.problem = SDL_GetError()};
     return {.chunk = {chunk, Mix_FreeChunk}};

@@ -13,16 +13,17 @@ javac -d "$scratch/classes" "${sources[@]}"
 sleep 600 | "$build/bin/brambleway-drive" --data "$scratch/held" &
 for _ in {1..300}; do [[ -e $scratch/held/settings.json ]] && break || sleep 0.1; done
 
-# The JVM uses segmentation faults for its own ends, and never frees its memory.
-sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libstdc\+\+/ { printf "%s ", $3 }')
-# The speaker writes what it plays into a file, so that the host can tell whether there is sound. The heap is all there
-# from the start, and the sanitizer holds freed memory back only a little, so that what the resident memory gains is
-# what the library keeps.
+# A sanitizer's runtime must be loaded before the JVM. The JVM uses segmentation faults for its own ends, and never
+# frees its memory. The game's threads run long here, and ThreadSanitizer keeps each one's longest history, so that
+# a report can name both sides. The speaker writes what it plays into a file, so that the host can tell whether there
+# is sound. The heap is all there from the start, and the address sanitizer holds freed memory back only a little, so
+# that what the resident memory gains is what the library keeps.
+sanitizer=$(ldd "$build/lib/libbrambleway.so" | awk '/libasan|libtsan|libstdc\+\+/ { printf "%s ", $3 }')
 LD_PRELOAD=$sanitizer ASAN_OPTIONS=handle_segv=0:detect_leaks=0:quarantine_size_mb=16 SDL_AUDIODRIVER=disk \
-    SDL_DISKAUDIOFILE="$scratch/speaker.raw" \
-    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Xms256m -Xmx256m -XX:+AlwaysPreTouch -Djava.library.path="$build/lib" -cp "$scratch/classes" \
-    HostTest "$build/assets" "$scratch/data" "$here/nail_salon_touches.txt" "$scratch/speaker.raw" \
-    "$scratch/held" 2>&1 |
+    SDL_DISKAUDIOFILE="$scratch/speaker.raw" TSAN_OPTIONS="${TSAN_OPTIONS:-} handle_segv=0 history_size=7" \
+    java -Xcheck:jni -XX:+AllowUserSignalHandlers -Xms256m -Xmx256m -XX:+AlwaysPreTouch \
+    -Djava.library.path="$build/lib" -cp "$scratch/classes" \
+    HostTest "$build/assets" "$scratch/data" "$here/nail_salon_touches.txt" "$scratch/speaker.raw" "$scratch/held" 2>&1 |
     tee "$scratch/log"
 
 grep -q 'the host is content' "$scratch/log" || fail "the host did not finish"

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 
 namespace bw {
 namespace {
@@ -147,12 +148,47 @@ TEST_F(Mixer, ALongSoundIsNeverDecodedWhole)
     EXPECT_EQ(log.lines.size(), 2U);
 }
 
+// SDL_mixer sets its decoders up at the first load after the device opens. A level that started its music while its
+// effects were being decoded had two threads grow the same list of them at once, now and then, and corrupt the heap.
+TEST_F(Mixer, MusicStartsWhileEffectsAreDecoded)
+{
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto asset = [&](const char* name) {
+        return AssetFile{name, std::make_shared<const std::string>(*files.readAsset(name))};
+    };
+    const AssetFile music = asset(kMusic);
+    const AssetFile effects[] = {asset("drop.mp3"), asset("bubble_pop.mp3"), asset("baloon_pop.mp3"), asset(kEffect)};
+    for (int round = 0; round < 200; ++round) {
+        MixerAudio mixer;
+        for (const AssetFile& effect : effects)
+            mixer.prepare(effect);
+        mixer.start(1, music, true, 1);
+        mixer.commit();
+        ASSERT_TRUE(mixer.audible(1)) << round;
+        mixer.finishPreparing();
+    }
+}
+
 TEST_F(Mixer, WithoutADeviceItSaysSoOnce)
 {
     open("no such driver");
     EXPECT_FALSE(audible(audio.loop(kMusic)));
     EXPECT_EQ(audio.play(kEffect), 2);
     EXPECT_EQ(log.lines.size(), 1U);
+}
+
+// Where ALSA finds no card, it has printed eight lines of its own before the game's one.
+TEST_F(Mixer, ALSAWithoutACardLeavesTheGameToSaySo)
+{
+    const std::filesystem::path config = data.path() / "alsa.conf";
+    std::ofstream(config) << "pcm.!default { type hw card \"none\" }\n";
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    testing::internal::CaptureStderr();
+    open("alsa");
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_TRUE(log.lines[0].starts_with("playing without sound: ALSA")) << log.lines[0];
 }
 
 } // namespace
