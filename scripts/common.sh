@@ -11,7 +11,7 @@ baking=(python3 python3-yaml python3-numpy python3-pil python3-gi python3-gi-cai
         fontconfig fonts-quicksand sox lame flite)
 playing=("${compiling[@]}" "${drawing[@]}" "${baking[@]}")
 hosting=(default-jdk-headless)
-testing=(libgtest-dev libgmock-dev xvfb xauth xdotool binutils pocketsphinx pocketsphinx-en-us)
+testing=(libgtest-dev libgmock-dev libx11-dev xvfb xauth xdotool binutils pocketsphinx pocketsphinx-en-us)
 linting=(clang-format clang-tidy)
 
 say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
