@@ -1539,6 +1539,7 @@ void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, st
     }
     // The parts do not overlap and look alike, so their order does not matter.
     const bool cuttable = isUpright(piece);
+    const Rect onScreen{0, 0, viewport_.width, viewport_.height};
     std::vector<Part> parts{whole};
     bool changed = false;
     for (const Rect& cover : covers) {
@@ -1547,7 +1548,8 @@ void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, st
         for (std::size_t i = 0; i < parts.size();) {
             const Part part = parts[i];
             const Rect hidden = part.reached.overlap(cover);
-            const bool gone = overlaps(part.reached, cover) && within(part.reached, cover);
+            // What lies beyond the screen is never drawn, so it need not be covered.
+            const bool gone = overlaps(part.reached, cover) && within(part.reached.overlap(onScreen), cover);
             const bool cut = overlaps(part.reached, cover) && !gone && cuttable &&
                              hidden.width * hidden.height >= kWorthCutting && parts.size() + 3 <= kMostParts;
             if (!gone && !cut) {
