@@ -112,6 +112,8 @@ void measureFirstPicture()
         fmt::print("No display: the first picture is measured only in a real window.\n");
         return;
     }
+    // A window looked at may be gone by the time it is asked about, which is no reason to end.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const TemporaryFolder data;
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     const std::string size = fmt::format("{}x{}", kWidth, kHeight);
