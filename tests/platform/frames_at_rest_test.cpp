@@ -12,6 +12,8 @@ class FramesAtRest : public testing::TestWithParam<std::string> {};
 
 TEST_P(FramesAtRest, AreDrawnOnlyWhereTheyChange)
 {
+    // At the size of the window measured at rest: covers and cuts lie on whole blocks of pixels, so a smaller screen
+    // is cut otherwise, and at half this size the nail salon drew no frame whole even when it drew a third of them so.
     Harness game({.scene = GetParam(), .drawing = true, .size = {576, 960}});
     GlRenderer& renderer = *game.glRenderer();
     // As the game's window does.
