@@ -1415,24 +1415,32 @@ GlRenderer::Piece GlRenderer::screenFilling(GlTexture& texture, Blend blend, boo
     return piece;
 }
 
-// Backwards, so that the covers of all the pieces after a piece are known when it comes.
+// Backwards, so that the covers of all the pieces after a piece are known when it comes. A piece drawn as in the last
+// screen is cut only around covers that are too: cut around one that moves, such as a pointing hand over a table, it
+// would change with it over all its width, and all of it would be drawn again.
 void GlRenderer::cullCovered(std::vector<Piece>& pieces) const
 {
     if (!culls_)
         return;
     std::vector<Rect> covers;
+    std::vector<Rect> steadyCovers;
     std::vector<Piece> kept;
     kept.reserve(pieces.size());
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
         const std::optional<Rect> cover = coverOf(*piece);
-        if (piece->paints() && !covers.empty())
-            uncover(*piece, covers, kept);
+        const auto since = sameSince_.find(*piece);
+        const bool steady = since != sameSince_.end() && since->second < screensBegun_;
+        const std::vector<Rect>& over = steady ? steadyCovers : covers;
+        if (piece->paints() && !over.empty())
+            uncover(*piece, over, kept);
         else
             kept.push_back(*piece);
         // Largest first, so that the few parts that a piece may be cut into go to what saves most.
         const auto larger = [](const Rect& a, const Rect& b) { return a.width * a.height > b.width * b.height; };
         if (cover)
             covers.insert(std::ranges::upper_bound(covers, *cover, larger), *cover);
+        if (cover && steady)
+            steadyCovers.insert(std::ranges::upper_bound(steadyCovers, *cover, larger), *cover);
     }
     if (!covers.empty()) {
         std::ranges::reverse(kept);
@@ -1570,6 +1578,7 @@ void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, st
     }
     // The parts do not overlap and look alike, so their order does not matter.
     const bool cuttable = isUpright(piece);
+    const Rect onScreen{0, 0, viewport_.width, viewport_.height};
     std::vector<Part> parts{whole};
     bool changed = false;
     for (const Rect& cover : covers) {
@@ -1578,7 +1587,8 @@ void GlRenderer::uncover(const Piece& piece, const std::vector<Rect>& covers, st
         for (std::size_t i = 0; i < parts.size();) {
             const Part part = parts[i];
             const Rect hidden = part.reached.overlap(cover);
-            const bool gone = overlaps(part.reached, cover) && within(part.reached, cover);
+            // What lies beyond the screen is never drawn, so it need not be covered.
+            const bool gone = overlaps(part.reached, cover) && within(part.reached.overlap(onScreen), cover);
             const bool cut = overlaps(part.reached, cover) && !gone && cuttable &&
                              hidden.width * hidden.height >= kWorthCutting && parts.size() + 3 <= kMostParts;
             if (!gone && !cut) {

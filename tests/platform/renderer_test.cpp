@@ -514,6 +514,19 @@ TEST_F(Pixels, WhatLaterOpaquePicturesCoverIsNotShaded)
     }
 }
 
+// As a puppy's wagging tail does behind a table, at the edge of the screen: what of it lies beyond is never drawn.
+TEST_F(Pixels, APictureHangingOffTheScreenIsLeftOutWhereWhatOfItIsOnTheScreenIsCovered)
+{
+    addRampAndCard();
+    auto* tail = layer.add<Sprite>("card.png");
+    tail->setPosition({5, 50});
+    tail->setRotation(5);
+    auto* table = layer.add<Sprite>("ramp.png");
+    table->setPosition({20, 50});
+    table->setScale(0.8F);
+    expectCullingSaves("turned, and half off the screen", 0.05, 0);
+}
+
 TEST_F(Pixels, WhatARegionOfAPictureShowsCoversWhereThatRegionIsSolid)
 {
     // Like a page of a skeleton's parts: the largest solid part is in the left half, and the right half has its own.

@@ -2,6 +2,7 @@
 // Each scene gets a process of its own, so that its memory and its first uses are its own.
 #include "apart.h"
 #include "app/scene_table.h"
+#include "first_picture.h"
 #include "harness/playthrough.h"
 #include "platform/gl_renderer.h"
 #include "platform/mixer_audio.h"
@@ -170,7 +171,13 @@ Milliseconds timeToOpen(const std::string& scene)
     });
 }
 
-void measure(const std::string& scene)
+/// What the surface that a frame is drawn on does with it once it is shown.
+enum class Surface {
+    Kept,    ///< Keeps it, as an X11 window that copies from its back buffer does: only what changes is drawn.
+    Swapped, ///< Swaps it away, as a phone's does: every frame is drawn whole.
+};
+
+void measure(const std::string& scene, Surface surface)
 {
     std::optional<MixerAudio> speaker;
     std::optional<Harness> run;
@@ -180,6 +187,8 @@ void measure(const std::string& scene)
                                    .decodingAhead = true,
                                    .countingShading = true,
                                    .speaker = &speaker.emplace()});
+        // The harness's surface keeps its picture; drawing every frame whole is what a swapped one asks for.
+        run->glRenderer()->setKeepingScreen(surface == Surface::Kept);
         drawFrame();
     });
     const Measurements play = playThrough(*run);
@@ -187,8 +196,9 @@ void measure(const std::string& scene)
     getrusage(RUSAGE_SELF, &usage);
 
     const Milliseconds frame = percentile(play.frames, 99);
-    fmt::print("{:<18}{:>8.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>9.1f}{:>7}{:>8}{:>8.2f}{:>7.2f}\n", scene,
-               launch, timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
+    fmt::print("{:<18}{:<9}{:>6.0f}{:>8.0f}{:>10.3f}{:>11.2f}{:>9.1f}{:>9.1f}{:>9.1f}{:>7}{:>8}{:>8.2f}{:>7.2f}\n",
+               surface == Surface::Kept ? scene : "", surface == Surface::Kept ? "kept" : "swapped", launch,
+               timeToOpen(scene), percentile(play.steps, 99), frame, frame / percentile(play.plainFrames, 50),
                play.slowest, slowestAgainstPlain(play), play.drawCalls, usage.ru_maxrss / 1024,
                mean(play.screensShaded), play.screensShaded.empty() ? 0 : std::ranges::max(play.screensShaded));
     for (const SlowFrame& slow : play.slowFrames)
@@ -196,9 +206,13 @@ void measure(const std::string& scene)
                    slow.frameTime);
 }
 
+/// On each kind of surface, in a process of its own.
 bool measureApart(std::string_view scene)
 {
-    return runApart([scene] { measure(std::string(scene)); });
+    bool measured = true;
+    for (const Surface surface : {Surface::Kept, Surface::Swapped})
+        measured &= runApart([scene, surface] { measure(std::string(scene), surface); });
+    return measured;
 }
 
 } // namespace
@@ -207,17 +221,24 @@ bool measureApart(std::string_view scene)
 int main(int argc, char** argv)
 {
     const std::string_view subject = argc > 1 ? argv[1] : "";
-    if (!subject.empty() && subject != "rest" && !bw::findScene(subject)) {
+    if (!subject.empty() && subject != "rest" && subject != "launch" && !bw::findScene(subject)) {
         fmt::print(stderr, "there is no scene called {}; brambleway --list-scenes lists them\n", subject);
         return EXIT_FAILURE;
     }
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (subject == "launch") {
+        bw::measureFirstPicture();
+        return EXIT_SUCCESS;
+    }
     fmt::print(
         "Times are in ms, and memory is the peak in MiB. 'x plain' is against a frame of one screen-sized image.\n"
         "'shaded' is the screens' worth of pixels that a frame shades, on average and at most, as Mesa counts them.\n"
         "Under a scene's line, each step and frame in play that took over 20 ms, by the scene's count of steps.\n"
-        "scene               launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory  shaded   "
-        "most\n");
+        "Each scene is measured on two surfaces: one that keeps its picture, as an X11 window that copies from its\n"
+        "back buffer does, where a frame is drawn only where it changes; and one that is swapped, as a phone's is,\n"
+        "where every frame is drawn whole.\n"
+        "scene             surface  launch    open  step p99  frame p99  x plain  slowest  x plain  draws  memory  "
+        "shaded   most\n");
     if (subject == "rest") {
         bw::measureRest();
         return EXIT_SUCCESS;
@@ -228,5 +249,6 @@ int main(int argc, char** argv)
     for (const bw::SceneEntry& entry : bw::SceneTable())
         allMeasured &= bw::measureApart(entry.className);
     bw::measureRest();
+    bw::measureFirstPicture();
     return allMeasured ? EXIT_SUCCESS : EXIT_FAILURE;
 }
