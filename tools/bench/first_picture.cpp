@@ -1,5 +1,7 @@
 #include "first_picture.h"
 
+#include "programs.h"
+
 #include "harness/temporary_folder.h"
 
 #include <X11/Xlib.h>
@@ -30,11 +32,6 @@ constexpr int kHeight = 960;
 constexpr int kRounds = 5;
 /// A program that shows nothing in this long has failed to start.
 constexpr auto kGiveUp = std::chrono::seconds(30);
-
-fs::path besideMe(const std::string& program)
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / program;
-}
 
 std::set<Window> topWindows(Display* display)
 {
@@ -76,16 +73,7 @@ std::optional<double> untilFirstPicture(const std::vector<std::string>& command,
     const std::set<Window> before = topWindows(display);
     std::fflush(stdout);
     const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> arguments;
-        arguments.reserve(command.size() + 1);
-        for (const std::string& argument : command)
-            arguments.push_back(const_cast<char*>(argument.c_str()));
-        arguments.push_back(nullptr);
-        execv(arguments[0], arguments.data());
-        std::_Exit(EXIT_FAILURE);
-    }
+    const pid_t child = startProgram(command);
     std::optional<double> seen;
     while (!seen && Clock::now() - start < kGiveUp && waitpid(child, nullptr, WNOHANG) == 0) {
         for (const Window window : topWindows(display))

@@ -1,6 +1,7 @@
 #include "rest.h"
 
 #include "apart.h"
+#include "programs.h"
 
 #include "app/app_delegate.h"
 #include "app/scene_table.h"
@@ -28,11 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr Size kScreen{576, 960};
 
-fs::path besideMe(const std::string& program)
-{
-    return fs::read_symlink("/proc/self/exe").parent_path() / program;
-}
-
 /// The processor time of a process and all its threads so far.
 std::chrono::duration<double> cpuTimeOf(pid_t process)
 {
@@ -55,16 +51,7 @@ std::chrono::duration<double> cpuTimeOf(pid_t process)
 double idleShare(const std::vector<std::string>& command, std::chrono::seconds settle, std::chrono::seconds span)
 {
     std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        std::vector<char*> arguments;
-        arguments.reserve(command.size() + 1);
-        for (const std::string& argument : command)
-            arguments.push_back(const_cast<char*>(argument.c_str()));
-        arguments.push_back(nullptr);
-        execv(arguments[0], arguments.data());
-        std::_Exit(EXIT_FAILURE);
-    }
+    const pid_t child = startProgram(command);
     std::this_thread::sleep_for(settle);
     const auto cpuBefore = cpuTimeOf(child);
     const auto wallBefore = std::chrono::steady_clock::now();
