@@ -2,21 +2,13 @@
 #pragma once
 
 #include "engine/ports/renderer.h"
+#include "platform/render/pixel.h"
 
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace bw {
-
-struct Pixel {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    std::uint8_t alpha = 0;
-
-    bool operator==(const Pixel&) const = default;
-};
 
 /// A part of a picture, in its pixels from the top left; the right and lower edges are past it.
 struct PixelBox {

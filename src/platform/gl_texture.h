@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/render/draw_list.h"
 
 #include <GLES2/gl2.h>
 
@@ -58,16 +59,7 @@ struct LateMipmaps {
 /// Of a large picture's smaller copies that arrive late, at most so many pixels go to the GPU in a frame.
 inline constexpr int kLatePixelsAFrame = 256 * 1024;
 
-/// A part of a picture by its edges, in fractions of the picture from its lower left. Parts that meet have the very
-/// same edges, so that the quads drawn from them meet without a gap or a pixel drawn twice.
-struct InkPart {
-    float left = 0;
-    float bottom = 0;
-    float right = 0;
-    float top = 0;
-};
-
-class GlTexture final : public Texture, public std::enable_shared_from_this<GlTexture> {
+class GlTexture final : public Texture, public Picture, public std::enable_shared_from_this<GlTexture> {
 public:
     /// `remake` gives the picture again, should its smaller copies be wanted once it has gone to the GPU. The bitmap's
     /// source makes it again in a new context.
@@ -86,20 +78,21 @@ public:
     bool uploaded() const { return !waiting_; }
     /// Tells this texture, as it looks now, from any other and from itself as it looked before. It changes when its
     /// pixels or its smaller copies do.
-    std::uint64_t look() const { return look_; }
+    std::uint64_t look() const override { return look_; }
     void changeLook();
     /// Takes these pixels of the bound framebuffer, from its lower left, as its own.
     void copyFrom(const Rect& pixels);
-    const Rect& ink() const { return ink_; }
-    bool opaque() const { return opaque_; }
-    const std::optional<Pixel>& plain() const { return plain_; }
+    Size extent() const override { return size(); }
+    const Rect& ink() const override { return ink_; }
+    bool opaque() const override { return opaque_; }
+    const std::optional<Pixel>& plain() const override { return plain_; }
     /// A large upright part of the picture between these texture coordinates (which run over the ink, with v from the
     /// top) where it is fully opaque, as its bitmap has it, in texture coordinates; none for text and targets.
-    std::optional<std::pair<Vec2, Vec2>> solidWithin(Vec2 low, Vec2 high) const;
+    std::optional<std::pair<Vec2, Vec2>> solidWithin(Vec2 low, Vec2 high) const override;
     /// The parts of the ink to draw, for a picture whose ink lies in parts apart; empty for one to draw whole.
-    const std::vector<InkPart>& inkParts() const { return inkParts_; }
+    const std::vector<InkPart>& inkParts() const override { return inkParts_; }
     /// Whether it is drawn from smaller copies where it is shown smaller than it is.
-    bool hasMipmaps() const { return hasMipmaps_; }
+    bool hasMipmaps() const override { return hasMipmaps_; }
     GLuint framebuffer() const { return framebuffer_; }
 
     /// From now on it is drawn from smaller copies where that looks better. Those of a large picture are made by the

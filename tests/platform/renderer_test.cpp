@@ -569,15 +569,14 @@ TEST_F(Pixels, APictureWhoseInkLiesApartIsDrawnOnlyWhereItCanColour)
     } cases[] = {
         {"upright", [] {}, 0.25},
         {"shrunk, drawn from its smaller copies", [&] { front->setScale(0.35F); }, 0.1},
-        {"turned", [&] { front->setRotation(7); }, 0.2},
+        // Its parts' slanted edges would be rounded apart from the whole's: it is drawn whole, and the same.
+        {"turned", [&] { front->setRotation(7); }, 0},
         {"turned and flipped",
          [&] {
              front->setRotation(-20);
              front->setFlippedX(true);
              front->setFlippedY(true);
          },
-         0.1},
-        {"turned on its side, where its parts' boxes upright hold nearly all of it", [&] { front->setRotation(45); },
          0},
         {"flipped and half faded",
          [&] {
