@@ -838,6 +838,34 @@ TEST_F(Pixels, AroundAScreenThatAPictureFillsTheSurfaceIsCleared)
     }
 }
 
+// A popup's dimmer is folded into the colours of what lies under it, and into what the screen is cleared to; what lies
+// beside the screen, as a wider window has, stays black.
+TEST_F(Pixels, UnderADimmerOverTheWholeScreenTheBarsBesideItStayBlack)
+{
+    addFlag(layer)->setScale(0.5F);
+    layer.addChild(rectangle({0, 0, 100, 100}, {40, 30, 80}));
+    layer.children().back()->setOpacity(128);
+    const Rect screen{20, 0, 60, 100};
+    for (const bool keeps : {false, true}) {
+        renderer.setKeepingScreen(keeps);
+        renderer.setViewport({0, 0, 100, 100});
+        box.engine.draw();
+        renderer.setViewport(screen);
+        for (int frame = 0; frame < 3; ++frame) {
+            box.engine.draw();
+            std::vector<Pixel> surface(100 * 100);
+            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
+            for (int y = 0; y < 100; ++y) {
+                for (int x = 0; x < 100; ++x) {
+                    const bool inside = screen.contains({x + 0.5F, y + 0.5F});
+                    ASSERT_EQ(inside, !alike(surface[y * 100 + x], kDark))
+                        << "keeping " << keeps << ", frame " << frame << " at " << x << " " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Pixels, AnUndrawnFrameLeavesThePictureShownAsItWas)
 {
     renderer.setSkippingUnchanged(true);
