@@ -843,8 +843,11 @@ TEST_F(Pixels, AroundAScreenThatAPictureFillsTheSurfaceIsCleared)
 TEST_F(Pixels, UnderADimmerOverTheWholeScreenTheBarsBesideItStayBlack)
 {
     addFlag(layer)->setScale(0.5F);
-    layer.addChild(rectangle({0, 0, 100, 100}, {40, 30, 80}));
-    layer.children().back()->setOpacity(128);
+    addPicture("dimmer.png", {.width = 4, .height = 4, .pixels = std::vector(16, Pixel{60, 40, 120, 255})});
+    auto* dimmer = layer.add<Sprite>("dimmer.png");
+    dimmer->setPosition({50, 50});
+    dimmer->setScale(25);
+    dimmer->setOpacity(128);
     const Rect screen{20, 0, 60, 100};
     for (const bool keeps : {false, true}) {
         renderer.setKeepingScreen(keeps);
