@@ -8,6 +8,8 @@
 #include "platform/window.h"
 #include "support/sandbox.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 #include <thread>
@@ -69,6 +71,20 @@ protected:
             const Pixel got = picture.pixels[(25 + quarter / 2 * 50) * 100 + 25 + quarter % 2 * 50];
             EXPECT_TRUE(alike(got, expected[quarter])) << "quarter " << quarter << ": " << +got.red << " " << +got.green
                                                        << " " << +got.blue << " " << +got.alpha;
+        }
+    }
+
+    /// Draws a frame, after which the surface is black beside `screen` and not on it.
+    void expectBlackOnlyBeside(const Rect& screen, const std::string& when)
+    {
+        box.engine.draw();
+        std::vector<Pixel> surface(100 * 100);
+        glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const bool inside = screen.contains({x + 0.5F, y + 0.5F});
+                ASSERT_EQ(inside, !alike(surface[y * 100 + x], kDark)) << when << " at " << x << " " << y;
+            }
         }
     }
 
@@ -824,16 +840,7 @@ TEST_F(Pixels, AroundAScreenThatAPictureFillsTheSurfaceIsCleared)
         // The ramp becomes a still picture once it has stayed the same for two frames.
         for (int frame = 0; frame < 4; ++frame) {
             card->setPosition({40 + static_cast<float>(frame), 50});
-            box.engine.draw();
-            std::vector<Pixel> surface(100 * 100);
-            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
-            for (int y = 0; y < 100; ++y) {
-                for (int x = 0; x < 100; ++x) {
-                    const bool inside = screen.contains({x + 0.5F, y + 0.5F});
-                    ASSERT_EQ(inside, !alike(surface[y * 100 + x], kDark))
-                        << screen.x << " frame " << frame << " at " << x << " " << y;
-                }
-            }
+            expectBlackOnlyBeside(screen, fmt::format("{} frame {}", screen.x, frame));
         }
     }
 }
@@ -854,18 +861,8 @@ TEST_F(Pixels, UnderADimmerOverTheWholeScreenTheBarsBesideItStayBlack)
         renderer.setViewport({0, 0, 100, 100});
         box.engine.draw();
         renderer.setViewport(screen);
-        for (int frame = 0; frame < 3; ++frame) {
-            box.engine.draw();
-            std::vector<Pixel> surface(100 * 100);
-            glReadPixels(0, 0, 100, 100, GL_RGBA, GL_UNSIGNED_BYTE, surface.data());
-            for (int y = 0; y < 100; ++y) {
-                for (int x = 0; x < 100; ++x) {
-                    const bool inside = screen.contains({x + 0.5F, y + 0.5F});
-                    ASSERT_EQ(inside, !alike(surface[y * 100 + x], kDark))
-                        << "keeping " << keeps << ", frame " << frame << " at " << x << " " << y;
-                }
-            }
-        }
+        for (int frame = 0; frame < 3; ++frame)
+            expectBlackOnlyBeside(screen, fmt::format("keeping {}, frame {}", keeps, frame));
     }
 }
 
