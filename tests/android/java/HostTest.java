@@ -372,6 +372,8 @@ public final class HostTest {
     private static void keepsUpWithATouchFlood() throws InterruptedException {
         start("MainScreen");
         play(2);
+        // For the script, which counts what the game logs in between.
+        System.out.println("the touch flood begins");
         final long[] residentBefore = {residentBytes()};
         final long cap = 500L << 20;
         final long[] sent = {0};
@@ -427,6 +429,7 @@ public final class HostTest {
         play(4);
         check(heard("showRectangleBanner 1") == 1, "a tap after the flood opens the level list");
         Game.stop();
+        System.out.println("the touch flood is over");
     }
 
     /**
