@@ -177,10 +177,11 @@ void mark()
 
 struct HostedGame {
     HostedGame(JavaVM& vm, std::unique_ptr<GlRenderer> madeRenderer, const std::string& pack, const std::string& data,
-               std::string firstScene)
-        : renderer(std::move(madeRenderer)), files(pack, data), host(vm), application(std::move(firstScene)),
-          engine({*renderer, audio, files, host}, std::random_device()()), shape(renderer->frameSize().extent()),
-          surface(shape), screen(Rect::of(renderer->frameSize())), context(currentContext())
+               FolderHold hold, std::string firstScene)
+        : renderer(std::move(madeRenderer)), files(pack, data, std::move(hold)), host(vm),
+          application(std::move(firstScene)), engine({*renderer, audio, files, host}, std::random_device()()),
+          shape(renderer->frameSize().extent()), surface(shape), screen(Rect::of(renderer->frameSize())),
+          context(currentContext())
     {
         mark();
         engine.launch(application);
@@ -381,10 +382,12 @@ JNIEXPORT jboolean JNICALL Java_org_gamehost_cpp_Game_start(JNIEnv* env, jclass,
             return JNI_FALSE;
         JavaVM* vm = nullptr;
         env->GetJavaVM(&vm);
-        // Made before the running game ends, since it is what may refuse this context.
+        // Made before the running game ends, since they are what may refuse: the context, and the data folder, which
+        // another game may hold. The running game's own hold of it goes on to the new one, last.
         auto renderer = std::make_unique<GlRenderer>(Size{static_cast<float>(width), static_cast<float>(height)});
+        FolderHold hold = hosted ? hosted->files.handOver(dataFolder) : FolderHold(dataFolder);
         stopGame();
-        hosted = new HostedGame(*vm, std::move(renderer), packFolder, dataFolder, firstScene);
+        hosted = new HostedGame(*vm, std::move(renderer), packFolder, dataFolder, std::move(hold), firstScene);
         return JNI_TRUE;
     });
 }

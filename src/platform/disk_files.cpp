@@ -167,11 +167,16 @@ void removeDrafts(const fs::path& path)
             fs::remove(entry->path(), kept);
 }
 
+/// The folder's lock file, opened, or -1 where there can be none.
+int openLockFile(const fs::path& folder)
+{
+    return ::open((folder / DiskFiles::kLockName).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 /// Held by this open file, and let go when the process ends, whatever ends it. Without a lock file, a folder that
 /// cannot be written is not held: no game can save in it, and the first save says so.
-int holdFolder(const fs::path& folder)
+int holdFolder(const fs::path& folder, int file)
 {
-    const int file = ::open((folder / DiskFiles::kLockName).c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (file < 0 || ::flock(file, LOCK_EX | LOCK_NB) == 0)
         return file;
     const bool held = errno == EWOULDBLOCK;
@@ -219,16 +224,48 @@ bool holdsAssetPack(const fs::path& folder)
     return fs::is_regular_file(folder / "arial.ttf", error);
 }
 
-DiskFiles::DiskFiles(fs::path pack, fs::path data) : pack_(std::move(pack)), data_(std::move(data))
+FolderHold::FolderHold(const fs::path& folder)
 {
-    makeFolder(data_);
-    lock_ = holdFolder(data_);
+    makeFolder(folder);
+    file_ = holdFolder(folder, openLockFile(folder));
 }
 
-DiskFiles::~DiskFiles()
+FolderHold& FolderHold::operator=(FolderHold&& other) noexcept
 {
-    if (lock_ >= 0)
-        ::close(lock_);
+    if (this != &other) {
+        if (file_ >= 0)
+            ::close(file_);
+        file_ = std::exchange(other.file_, -1);
+    }
+    return *this;
+}
+
+FolderHold::~FolderHold()
+{
+    if (file_ >= 0)
+        ::close(file_);
+}
+
+FolderHold FolderHold::handOver(const fs::path& folder)
+{
+    makeFolder(folder);
+    // A lock is the open file's, and this process's other opening of it would be refused as another game's.
+    const int file = openLockFile(folder);
+    if (file >= 0 && holds(file)) {
+        ::close(file);
+        return std::move(*this);
+    }
+    FolderHold hold;
+    hold.file_ = holdFolder(folder, file);
+    return hold;
+}
+
+bool FolderHold::holds(int lockFile) const
+{
+    struct stat held {};
+    struct stat other {};
+    return file_ >= 0 && ::fstat(file_, &held) == 0 && ::fstat(lockFile, &other) == 0 && held.st_dev == other.st_dev &&
+           held.st_ino == other.st_ino;
 }
 
 std::optional<std::string> DiskFiles::readAsset(const std::string& name)

@@ -4,20 +4,56 @@
 #include "engine/ports/files.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace bw {
+
+/// A data folder held by a game, so that no other game saves over its progress: until this goes, or the process ends
+/// however it ends.
+class FolderHold {
+public:
+    /// Makes the folder if need be. Throws, saying so in a line, if another game holds it.
+    explicit FolderHold(const std::filesystem::path& folder);
+    FolderHold(FolderHold&& other) noexcept : file_(std::exchange(other.file_, -1)) {}
+    FolderHold& operator=(FolderHold&& other) noexcept;
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+    ~FolderHold();
+
+    /// For the game that follows the one that this holds for: this very hold if the folder is the same, since a second
+    /// hold of it would be refused, or else a new one. So the folder is never free between the two games, and a folder
+    /// that another game holds is refused while this one keeps its own. Throws as a new hold does.
+    FolderHold handOver(const std::filesystem::path& folder);
+
+private:
+    FolderHold() = default;
+    /// Whether it holds the folder that this lock file is in.
+    bool holds(int lockFile) const;
+
+    int file_ = -1; ///< The lock file, open while the folder is held.
+};
 
 class DiskFiles : public Files {
 public:
     /// The file in the data folder by which a game holds the folder, so that no other game saves over its progress.
     static constexpr const char* kLockName = ".lock";
 
-    /// Makes the data folder if need be, and holds it until this goes, or the process ends however it ends. Throws,
-    /// saying so in a line, if another game holds it.
-    DiskFiles(std::filesystem::path pack, std::filesystem::path data);
+    /// Makes the data folder if need be, and holds it until this goes. Throws, saying so in a line, if another game
+    /// holds it.
+    DiskFiles(std::filesystem::path pack, std::filesystem::path data)
+        : DiskFiles(std::move(pack), data, FolderHold(data))
+    {
+    }
+    /// With the folder already held.
+    DiskFiles(std::filesystem::path pack, std::filesystem::path data, FolderHold hold)
+        : pack_(std::move(pack)), data_(std::move(data)), hold_(std::move(hold))
+    {
+    }
     DiskFiles(const DiskFiles&) = delete;
     DiskFiles& operator=(const DiskFiles&) = delete;
-    ~DiskFiles() override;
+
+    /// For a game that is to follow this one on that folder, as `FolderHold::handOver` gives it.
+    FolderHold handOver(const std::filesystem::path& data) { return hold_.handOver(data); }
 
     std::optional<std::string> readAsset(const std::string& name) override;
     DataRead readDataAtMost(const std::string& name, std::size_t limit) override;
@@ -28,7 +64,7 @@ public:
 private:
     std::filesystem::path pack_;
     std::filesystem::path data_;
-    int lock_ = -1; ///< Open while the folder is held.
+    FolderHold hold_;
 };
 
 /// Writes a new file beside it, with the old one's mode, and renames that over it, making the folder if need be.

@@ -40,6 +40,10 @@ expect 2 "the host called frame() with no OpenGL ES context current"
 expect 1 "the host called stop() with no OpenGL ES context current"
 expect 1 "the host called start() with no OpenGL ES context current"
 expect 13 "the game cannot start:"
-expect 1 "the data folder $scratch/held is in use by another game"
-# A line for each flood of touches: the one with the lifecycle, and six spells between calm ones of thousands of steps.
-expect 7 "the host sends more than 128 touches a step; the rest are dropped"
+# With no game running, and over a running one, which goes on.
+expect 2 "the data folder $scratch/held is in use by another game"
+# A line for each flood of touches. The one of ten seconds, which the host makes sure is more than the game takes, and
+# which comes thousands of steps after any other, is told of once; the one with the lifecycle, as the threads meet.
+dropped="the host sends more than 128 touches a step; the rest are dropped"
+flood=$(sed -n '/^the touch flood begins$/,/^the touch flood is over$/p' "$scratch/log" | grep -cF -- "$dropped" || true)
+((flood == 1)) || fail "the log has $flood lines of \"$dropped\" in the flood of ten seconds, not 1"

@@ -628,5 +628,57 @@ TEST(DataFolder, IsHeldByOneGameAtATimeUntilItEndsHoweverItEnds)
     EXPECT_EQ(refusal(), "");
 }
 
+/// A game that follows another, as a host's new start does, holds its folder before the running game ends: that
+/// game's own hold when it is the same folder, so that the folder is never free between the two, and a folder that
+/// another game holds is refused while the running game still has its own.
+TEST(DataFolder, IsHandedOnToTheGameThatFollowsOrRefusedWithTheRunningGameKeepingIt)
+{
+    TemporaryFolder place;
+    const fs::path running = place.path() / "running";
+    const fs::path other = place.path() / "other";
+    const fs::path link = place.path() / "link";
+    fs::create_directory(running);
+    fs::create_symlink(running, link);
+    const auto isHeld = [](const fs::path& folder) {
+        try {
+            const FolderHold probe(folder);
+            return false;
+        } catch (const std::runtime_error&) {
+            return true;
+        }
+    };
+    struct Case {
+        const char* what;
+        fs::path next;
+        bool otherHeld;
+        bool refused;
+    };
+    for (const Case& given :
+         {Case{"the same folder", running, false, false}, Case{"the same folder by a link", link, false, false},
+          Case{"a free folder", other, false, false}, Case{"a folder that another game holds", other, true, true}}) {
+        SCOPED_TRACE(given.what);
+        std::optional<DiskFiles> game(std::in_place, "", running);
+        std::optional<FolderHold> otherGame;
+        if (given.otherHeld)
+            otherGame.emplace(other);
+        std::optional<FolderHold> next;
+        try {
+            next.emplace(game->handOver(given.next));
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), fmt::format("the data folder {} is in use by another game", other.string()));
+        }
+        EXPECT_EQ(!next, given.refused);
+        EXPECT_TRUE(isHeld(running)) << "while the running game lives";
+        EXPECT_TRUE(isHeld(given.next));
+        game.reset();
+        EXPECT_EQ(isHeld(running), next && given.next != other) << "once the running game has ended";
+        EXPECT_EQ(isHeld(other), (next && given.next == other) || given.otherHeld);
+        next.reset();
+        otherGame.reset();
+        EXPECT_FALSE(isHeld(running));
+        EXPECT_FALSE(isHeld(other));
+    }
+}
+
 } // namespace
 } // namespace bw

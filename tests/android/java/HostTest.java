@@ -10,6 +10,7 @@ import java.util.Arrays;
 import java.util.Collections;
 import java.util.List;
 import java.util.concurrent.atomic.AtomicBoolean;
+import java.util.concurrent.locks.LockSupport;
 import org.gamehost.cpp.Calls;
 import org.gamehost.cpp.Game;
 
@@ -361,26 +362,28 @@ public final class HostTest {
     }
 
     /**
-     * Another thread sends touches as fast as it can, for ten seconds in all, in spells of two seconds between calm
-     * ones in which it only spins, so that frames in a flood are timed against frames on the same machine as loaded
-     * then. What the game holds
-     * stays small, and frames come at much their pace; should memory grow past a cap, the thread stops, and the case
-     * fails rather than the machine.
+     * Another thread sends touches as fast as it can for ten seconds, while the host draws as a phone's view does, a
+     * frame at each tick of a 60 Hz display. Before, the thread only spins, so that the frames in the calm share the
+     * machine with it as those in the flood do; and the drawing thread itself sends a step's worth of touches, near the
+     * bound, before each frame, for what a full step costs with no other thread in the way. What the game holds stays
+     * small, and frames keep their pace; should memory grow past a cap, the thread stops, and the case fails rather
+     * than the machine.
      */
     private static void keepsUpWithATouchFlood() throws InterruptedException {
         start("MainScreen");
         play(2);
+        // For the script, which counts what the game logs in between.
+        System.out.println("the touch flood begins");
         final long[] residentBefore = {residentBytes()};
         final long cap = 500L << 20;
         final long[] sent = {0};
         final long[] grew = {0};
+        // Each touch cancelled, so that no button is pressed and no scene opens. Only the moves are folded.
+        final int[] gesture = {0, 2, 2, 2, 3};
         final AtomicBoolean flooding = new AtomicBoolean(false);
         final AtomicBoolean going = new AtomicBoolean(true);
         Thread flood = new Thread(() -> {
-            // Each touch cancelled, so that no button is pressed and no scene opens.
-            final int[] gesture = {0, 2, 2, 2, 3};
             for (int round = 0; going.get(); ++round) {
-                // Busy in the calm as well, so that the frames there share the machine with it as in the flood.
                 if (!flooding.get()) {
                     Thread.onSpinWait();
                     continue;
@@ -391,32 +394,33 @@ public final class HostTest {
             }
         });
         flood.start();
-        final double[] took = {0, 0};
-        final int[] frames = {0, 0};
-        for (int spell = 0; spell < 12 && flood.isAlive(); ++spell) {
-            final int flooded = spell % 2;
-            // The first two spells warm the JVM and the sanitizer up, and count for nothing.
-            if (spell == 2) {
+        // The first spell warms the JVM and the sanitizer up, and counts for nothing. A step's worth is 42 gestures,
+        // which leave 126 touches to take.
+        final String[] spells = {"warm", "calm", "full steps", "flood"};
+        final double[] seconds = {2, 3, 3, 10};
+        final Pace[] paces = new Pace[spells.length];
+        for (int spell = 0; spell < spells.length && flood.isAlive(); ++spell) {
+            if (spell == spells.length - 1)
                 residentBefore[0] = residentBytes();
-                took[0] = took[1] = frames[0] = frames[1] = 0;
-                sent[0] = 0;
-            }
-            flooding.set(flooded == 1);
-            final long begun = System.nanoTime();
-            for (; System.nanoTime() - begun < 2_000_000_000L; ++frames[flooded])
-                check(Game.frame(clock += FIVE_STEPS / 5), "the game runs under a touch flood");
-            took[flooded] += (System.nanoTime() - begun) / 1e6;
+            flooding.set(spells[spell].equals("flood"));
+            paces[spell] = atTheDisplaysPace(seconds[spell], spells[spell].equals("full steps") ? 42 : 0, gesture);
         }
         going.set(false);
         flood.join();
-        final double calm = took[0] / frames[0];
-        final double flooded = took[1] / frames[1];
         final long grown = residentBytes() - residentBefore[0];
-        System.out.printf("a flood of %d touches in 10 s: resident memory grew by %d MB; %d frames took %.2f ms each, "
-                + "against %.2f ms in the calm between%n", sent[0], grown >> 20, frames[1], flooded, calm);
+        final Pace calm = paces[1];
+        final Pace full = paces[2];
+        final Pace flooded = paces[3];
+        System.out.printf("a flood of %d touches in 10 s: resident memory grew by %d MB; frames came every %.2f ms, "
+                + "against %.2f ms in the calm, and took %.3f ms each at the median, against %.3f ms in the calm and "
+                + "%.3f ms with a step's worth of touches%n", sent[0], grown >> 20, flooded.interval, calm.interval,
+                flooded.cost, calm.cost, full.cost);
         check(Math.max(grown, grew[0]) < 50L << 20, "memory grows by less than 50 MB under a touch flood");
-        // Or within half a step's time, which a sanitized build on a loaded machine may take over the flood thread.
-        check(flooded < Math.max(2 * calm, 8.0), "frames keep their pace under a touch flood");
+        check(flooded.interval < 2 * calm.interval, "frames keep their pace under a touch flood");
+        check(flooded.cost < 2 * full.cost, "a frame in the flood costs what a step's worth of touches costs");
+        // Of the touches that take room, downs and cancels are never folded: past this, some step had more than the
+        // bound, and the game has said once that it drops them.
+        check(sent[0] * 2 / 5 > 128 * (flooded.steps + 1), "the flood is more than the game takes");
         // Once the last of the flood that was taken is in, the finger that it left down lifts.
         play(0.1);
         Game.touch(3, 0, 0, 0);
@@ -425,14 +429,39 @@ public final class HostTest {
         play(4);
         check(heard("showRectangleBanner 1") == 1, "a tap after the flood opens the level list");
         Game.stop();
+        System.out.println("the touch flood is over");
     }
 
-    /** The time that these frames, of one step each, took on average, in milliseconds. */
-    private static double frameTime(int count) {
+    /**
+     * Of frames: the steps that they took, the time from one frame to the next on average, and the median time that a
+     * frame took, in ms.
+     */
+    private record Pace(long steps, double interval, double cost) {}
+
+    /**
+     * Frames, each at the first tick of a 60 Hz display after the one before has ended, and a step for each tick since
+     * that one, as a view's renderer draws; before each, `gestures` of the touches, from the drawing thread.
+     */
+    private static Pace atTheDisplaysPace(double seconds, int gestures, int[] gesture) {
+        final long tick = FIVE_STEPS / 5;
         final long begun = System.nanoTime();
-        for (int frame = 0; frame < count; ++frame)
-            check(Game.frame(clock += FIVE_STEPS / 5), "the game runs");
-        return (System.nanoTime() - begun) / 1e6 / count;
+        final List<Long> costs = new ArrayList<>();
+        long shown = begun;
+        for (long now = begun; now - begun < seconds * 1e9; now = System.nanoTime()) {
+            final long next = shown + ((now - shown) / tick + 1) * tick;
+            for (; now < next; now = System.nanoTime())
+                LockSupport.parkNanos(next - now);
+            clock += next - shown;
+            shown = next;
+            for (int touch = 0; touch < gestures * gesture.length; ++touch)
+                Game.touch(gesture[touch % gesture.length], 0, WIDTH / 2f + touch % 8, HEIGHT / 2f);
+            final long drawn = System.nanoTime();
+            check(Game.frame(clock), "the game runs at the display's pace");
+            costs.add(System.nanoTime() - drawn);
+        }
+        Collections.sort(costs);
+        final double interval = (shown - begun) / 1e6 / costs.size();
+        return new Pace((shown - begun) / tick, interval, costs.get(costs.size() / 2) / 1e6);
     }
 
     private static long residentBytes() {
@@ -462,14 +491,22 @@ public final class HostTest {
         Game.stop();
     }
 
-    /** The screen name that the host hears is not a scene's class. */
+    /**
+     * A start with no such scene (the screen name that the host hears is not a scene's class), or with a data folder
+     * that another game holds.
+     */
     private static void keepsTheGameThroughAStartItCannotMake() {
-        start("MainScreen");
-        play(2);
-        check(!Game.start(folders[0], folders[1], WIDTH, HEIGHT, "MommyCare"), "a start with no such scene is refused");
-        tap(250, 200);
-        play(4);
-        check(heard("showRectangleBanner 1") == 1, "the running game goes on as it was");
+        for (String[] given : new String[][] {{folders[1], "MommyCare"}, {folders[4], null}}) {
+            start("MainScreen");
+            play(2);
+            final String with = " after a start with " + Arrays.toString(given);
+            check(!Game.start(folders[0], given[0], WIDTH, HEIGHT, given[1]), "a start with " + Arrays.toString(given)
+                    + " is refused");
+            check(Game.frame(clock += FIVE_STEPS), "the running game goes on" + with);
+            tap(250, 200);
+            play(4);
+            check(heard("showRectangleBanner 1") == 1, "the running game goes on as it was" + with);
+        }
         Game.stop();
     }
 
