@@ -46,7 +46,8 @@ void GlRenderer::reviveContext()
     backend_.makeObjects();
     white_.revive();
     maker_.revive();
-    stillTexture_.reset();
+    if (stillTexture_)
+        stillTexture_->revive();
     still_.forget();
     edgeRule_.reset();
     warmUp_.forgetContext();
@@ -140,7 +141,7 @@ void GlRenderer::end()
     screen.clear = foldVeils(screen.pieces);
     screenDrawn_ = !skipsUnchanged_ || redraw_ || screen != lastScreen_;
     if (!screenDrawn_)
-        return;
+        return warmUp_.prepareNext();
     const PixelGrid& grid = builder_.grid();
     std::optional<std::vector<Rect>> changed =
         passes_.searchesChanges && !redraw_ ? changedBoxes(lastScreen_, screen, grid) : std::nullopt;
@@ -158,6 +159,7 @@ void GlRenderer::end()
     shadedScreens_ = screensOf(drawn.pieces);
     lastScreen_ = std::move(screen);
     drawPieces(drawn.pieces);
+    warmUp_.prepareNext();
 }
 
 // A still picture made again is drawn over the whole screen. Cut around other covers than before, a picture drawn

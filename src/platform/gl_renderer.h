@@ -65,6 +65,8 @@ public:
     void finishDecoding() { maker_.finishDecoding(); }
     /// Of the latest picture.
     int drawCalls() const { return drawCalls_; }
+    /// What is left to ready for drawing, one a frame: none but in the first frames after the launch's first picture.
+    std::size_t preparingLeft() const { return warmUp_.left(); }
     /// Of the latest screen: the screens' worth of pixels that its pieces cover.
     double shadedScreens() const { return shadedScreens_; }
     /// Off, what later opaque pieces cover, and the clear parts of pictures whose ink lies apart, are drawn all the
@@ -113,7 +115,7 @@ private:
     GlBackend backend_;
     GlTexture white_;
     GlTextureMaker maker_;
-    GlWarmUp warmUp_{backend_, white_};
+    GlWarmUp warmUp_{backend_, maker_, white_};
     GlSaver saver_;
     FrameBuilder builder_;
     StillPicture still_;

@@ -28,6 +28,12 @@ public:
     /// Whether any target made since this was last asked is still alive.
     bool takeTargetsMade();
 
+    /// A texture made elsewhere that a new context should have too.
+    std::shared_ptr<GlTexture> keep(std::shared_ptr<GlTexture> texture)
+    {
+        textures_.add(texture);
+        return texture;
+    }
     /// Reads back the pixels of every target, should the context be lost.
     void keepTargets() { textures_.keepTargets(); }
     void dropKeptTargets() { textures_.dropKept(); }

@@ -24,34 +24,39 @@ void GlWarmUp::prepare(const std::vector<std::shared_ptr<GlTexture>>& made, bool
                        const Rect& screen)
 {
     prepareOnce(screen);
-    drawIntoNoPixel(turned(firstScreen), 0);
+    prepareSoon(turned(firstScreen), nullptr);
     Pieces firstDrawings;
     for (const std::shared_ptr<GlTexture>& texture : made)
         if ((texture->decoded() || isText(*texture)) && texture->upload())
             firstDrawings.push_back(screenFilling(*texture, texture->opaque() ? kOverwrite : Blend{}, true));
     if (targetsMade)
         prepareTargets(firstDrawings);
-    drawIntoNoPixel(std::move(firstDrawings), 0);
+    prepareSoon(firstDrawings, nullptr);
 }
 
 // Once, the kinds that play brings whichever scene it is: a GPU takes a few frames' time over its first copy from the
 // screen, over the first drawing of a copy, and over the first clearing of a part of the surface, which the first
-// still picture or dimmer would otherwise make.
+// still picture or dimmer would otherwise make. They come after the launch's first picture, which would otherwise
+// wait for them all, and one a frame: each can cost a software GPU some tens of milliseconds where it has not kept
+// them from an earlier run, and a phone's driver too makes each afresh at its first use. What else the first scene
+// readies waits behind them.
 void GlWarmUp::prepareOnce(const Rect& screen)
 {
     if (std::exchange(preparedOnce_, true))
         return;
-    GlTexture copy(Size{3, 3});
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    copy.copyFrom({screen.x, screen.y, 1, 1});
+    const std::shared_ptr<GlTexture> copy = madeTarget();
+    waiting_.emplace_back([copy, screen] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        copy->copyFrom({screen.x, screen.y, 1, 1});
+    });
     // Under a still picture only the strips beside a screen in the surface's corner are cleared, which the GPU does by
     // drawing over them. They are black already.
     if (screen.low() == Vec2{})
-        GlBackend::clearBeside(screen);
+        waiting_.emplace_back([screen] { GlBackend::clearBeside(screen); });
 
     StandIns standIns = standInKinds();
-    standIns.kinds.insert(standIns.kinds.begin(), screenFilling(copy, kOverwrite, false));
-    drawIntoNoPixel(std::move(standIns.kinds), 0);
+    standIns.kinds.insert(standIns.kinds.begin(), screenFilling(*copy, kOverwrite, false));
+    prepareSoon(standIns.kinds, nullptr);
 }
 
 // A picture made in play, or one whose smaller copies arrive in play, is drawn from them, in a kind that the GPU tells
@@ -68,7 +73,8 @@ GlWarmUp::StandIns GlWarmUp::standInKinds()
                           .pixels = std::vector<Pixel>(static_cast<std::size_t>(width) * height, {0, 0, 0, 255}),
                           .opaque = true};
             const Size size{static_cast<float>(width), static_cast<float>(height)};
-            GlTexture& standIn = *standIns.textures.emplace_back(std::make_unique<GlTexture>("", size, ready(opaque)));
+            GlTexture& standIn =
+                *standIns.textures.emplace_back(maker_.keep(std::make_shared<GlTexture>("", size, ready(opaque))));
             standIn.upload();
             for (const Blend blend : {Blend{}, kOverwrite})
                 kinds.push_back(screenFilling(standIn, blend, true));
@@ -97,10 +103,10 @@ GlWarmUp::StandIns GlWarmUp::standInKinds()
 // pictures to draw into, as a camera does, would otherwise wait at its first photograph for every kind in it.
 void GlWarmUp::prepareTargets(Pieces pieces)
 {
-    const GlTexture target(Size{3, 3});
+    const std::shared_ptr<GlTexture> target = madeTarget();
     StandIns standIns = standInKinds();
     pieces.insert(pieces.end(), standIns.kinds.begin(), standIns.kinds.end());
-    drawIntoNoPixel(std::move(pieces), target.framebuffer());
+    prepareSoon(pieces, target);
 }
 
 // A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first
@@ -122,6 +128,41 @@ Pieces GlWarmUp::turned(const Pieces& firstScreen)
     return turned;
 }
 
+// Where readying waits already, these wait behind it, a piece a frame, each with what keeps its picture and target
+// until then: a scene that opens while the launch's readying is under way readies its own in turn, rather than all of
+// it in one frame.
+void GlWarmUp::prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target)
+{
+    const GLuint framebuffer = target ? target->framebuffer() : 0;
+    if (waiting_.empty())
+        return drawIntoNoPixel(pieces, framebuffer);
+    for (const Piece& piece : pieces) {
+        // None for the white pixel, which lives as long as the renderer.
+        auto* texture = static_cast<GlTexture*>(piece.kind.picture);
+        std::shared_ptr<GlTexture> picture = texture ? texture->weak_from_this().lock() : nullptr;
+        waiting_.emplace_back([this, piece, picture = std::move(picture), target, framebuffer] {
+            drawIntoNoPixel({piece}, framebuffer);
+        });
+    }
+}
+
+// After the picture, so that a GPU that draws the screen in tiles meets nothing before the picture's own clearing.
+void GlWarmUp::prepareNext()
+{
+    if (waiting_.empty())
+        return;
+    const std::function<void()> next = std::move(waiting_.front());
+    waiting_.pop_front();
+    next();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlWarmUp::forgetContext()
+{
+    waiting_.clear();
+    preparedOnce_ = false;
+}
+
 void GlWarmUp::drawIntoNoPixel(Pieces pieces, GLuint framebuffer)
 {
     for (Piece& piece : pieces)
@@ -130,6 +171,11 @@ void GlWarmUp::drawIntoNoPixel(Pieces pieces, GLuint framebuffer)
     Batches batches;
     addBatches(pieces, batches);
     backend_.submit(batches);
+}
+
+std::shared_ptr<GlTexture> GlWarmUp::madeTarget()
+{
+    return maker_.keep(std::make_shared<GlTexture>(Size{3, 3}));
 }
 
 } // namespace bw

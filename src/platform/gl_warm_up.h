@@ -5,28 +5,38 @@
 #pragma once
 
 #include "platform/gl_backend.h"
-#include "platform/gl_texture.h"
+#include "platform/gl_texture_maker.h"
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace bw {
 
 class GlWarmUp {
 public:
-    /// `white` is the picture that a quad of no picture is drawn from.
-    GlWarmUp(GlBackend& backend, GlTexture& white) : backend_(backend), white_(white) {}
+    /// `white` is the picture that a quad of no picture is drawn from. What the warm-up makes of its own is made by
+    /// `maker`, so that a new context has it too.
+    GlWarmUp(GlBackend& backend, GlTextureMaker& maker, GlTexture& white)
+        : backend_(backend), maker_(maker), white_(white)
+    {
+    }
 
     /// Once a scene has drawn its first screen, on `screen` of the surface: sends each picture made for it to the GPU
     /// and draws it into no pixel the way it is first drawn whole, with the kinds that play brings.
     void prepare(const std::vector<std::shared_ptr<GlTexture>>& made, bool targetsMade, const Pieces& firstScreen,
                  const Rect& screen);
-    /// The GPU knew none of it in a new context.
-    void forgetContext() { preparedOnce_ = false; }
+    /// After a screen's picture: readies the next piece of what waits, if any.
+    void prepareNext();
+    /// The pieces still waiting.
+    std::size_t left() const { return waiting_.size(); }
+    /// The GPU knew none of it in a new context, and what waited was readied for the old one.
+    void forgetContext();
 
 private:
     /// Pictures of a few pixels that stand in for those of play, and the kinds of drawing them that play brings.
     struct StandIns {
-        std::vector<std::unique_ptr<GlTexture>> textures;
+        std::vector<std::shared_ptr<GlTexture>> textures;
         Pieces kinds;
     };
 
@@ -34,12 +44,18 @@ private:
     StandIns standInKinds();
     static Pieces turned(const Pieces& firstScreen);
     void prepareTargets(Pieces pieces);
+    /// Readies these pieces, now or, where readying waits already, a piece a frame behind it, into a target or with
+    /// null the screen.
+    void prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target);
     /// Readies the GPU for drawing these pieces into a framebuffer, by drawing them where no pixel is.
     void drawIntoNoPixel(Pieces pieces, GLuint framebuffer);
+    std::shared_ptr<GlTexture> madeTarget();
 
     GlBackend& backend_;
+    GlTextureMaker& maker_;
     GlTexture& white_;
     bool preparedOnce_ = false;
+    std::deque<std::function<void()>> waiting_;
 };
 
 } // namespace bw

@@ -673,6 +673,44 @@ TEST_F(Pixels, WhatASceneMakesReadyAfterItsFirstPictureLeavesThatPictureAsItWas)
     EXPECT_EQ(renderer.drawCalls(), drawCalls);
 }
 
+TEST_F(Pixels, TheLaunchShowsItsFirstPictureBeforeItReadiesAnyKindAndThenReadiesOneAFrame)
+{
+    addRampAndCard();
+    layer.add<Sprite>("card.png")->setPosition({40, 40});
+    renderer.finishDecoding();
+    box.engine.draw();
+    // The copy from the screen, its clearing and the twenty kinds of drawing that play brings, at least.
+    EXPECT_GE(renderer.preparingLeft(), 22U) << "readied before the first picture was shown";
+
+    // A scene that opens meanwhile readies its own behind the rest, rather than all at once.
+    const ScenePtr next = makeScene<Layer>("next");
+    next->layer().add<Sprite>("card.png")->setPosition({60, 60});
+    next->layer().add<Sprite>("ramp.png")->hide();
+    renderer.finishDecoding();
+    std::size_t left = renderer.preparingLeft();
+    box.engine.scenes.replace(next);
+    box.steps(1);
+    box.engine.draw();
+    EXPECT_GT(renderer.preparingLeft(), left - 1);
+    const Bitmap picture = renderer.read(nullptr);
+    const int drawCalls = renderer.drawCalls();
+    for (left = renderer.preparingLeft(); left > 0; --left) {
+        renderer.redraw();
+        box.engine.draw();
+        ASSERT_EQ(renderer.preparingLeft(), left - 1) << "one a frame";
+        EXPECT_EQ(unlike(picture, renderer.read(nullptr)), 0);
+        EXPECT_EQ(renderer.drawCalls(), drawCalls);
+    }
+
+    // Once all is ready, a scene readies its own as it opens.
+    const ScenePtr last = makeScene<Layer>("last");
+    last->layer().add<Sprite>("card.png")->setPosition({50, 50});
+    box.engine.scenes.replace(last);
+    box.steps(1);
+    box.engine.draw();
+    EXPECT_EQ(renderer.preparingLeft(), 0U);
+}
+
 TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
 {
     int completed = 0;

@@ -191,6 +191,11 @@ void measure(const std::string& scene, Surface surface)
         run->glRenderer()->setKeepingScreen(surface == Surface::Kept);
         drawFrame();
     });
+    // In a run every scene but the splash comes after it, and the splash's frames have readied the GPU for what play
+    // draws: here too, before play is measured.
+    if (scene != "Acc_LoadingScreen")
+        while (run->glRenderer()->preparingLeft() > 0)
+            drawFrame();
     const Measurements play = playThrough(*run);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
