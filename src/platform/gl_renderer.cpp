@@ -143,15 +143,13 @@ void GlRenderer::end()
     if (!screenDrawn_)
         return warmUp_.prepareNext();
     const PixelGrid& grid = builder_.grid();
-    std::optional<std::vector<Rect>> changed =
-        passes_.searchesChanges && !redraw_ ? changedBoxes(lastScreen_, screen, grid) : std::nullopt;
-    redraw_ = false;
     drawnOnly_.clear();
     Drawn drawn = withStill(screen);
     if (culls_)
         drawn.pieces = culled(drawn.pieces, grid, [this](const Piece& piece) { return still_.drawnBefore(piece); });
     if (passes_.searchesChanges)
-        drawnOnly_ = partsChanged(std::move(changed), drawn);
+        drawnOnly_ = partsChanged(screen, drawn);
+    redraw_ = false;
     if (drawn.clearing)
         clearAround(*drawn.clearing, screen.clear);
     if (!drawnOnly_.empty())
@@ -162,19 +160,19 @@ void GlRenderer::end()
     warmUp_.prepareNext();
 }
 
-// A still picture made again is drawn over the whole screen. Cut around other covers than before, a picture drawn
-// smooth may come out a part in 255 apart; the still picture, copied texel for pixel, comes out the same however it is
-// cut.
-std::vector<Rect> GlRenderer::partsChanged(std::optional<std::vector<Rect>> changed, const Drawn& drawn)
+// A screen is told from the last by what each draws after culling: a piece that moves under a cover that stays
+// changes only what shows past it. A still picture made again is drawn over the whole screen. Cut around other covers
+// than before, a picture drawn smooth may come out a part in 255 apart; the still picture, copied texel for pixel,
+// comes out the same however it is cut, and is left out.
+std::vector<Rect> GlRenderer::partsChanged(const DrawList& screen, const Drawn& drawn)
 {
-    Pieces cut;
-    std::ranges::copy_if(drawn.pieces, std::back_inserter(cut),
+    DrawList cut{.viewport = screen.viewport, .clear = screen.clear};
+    std::ranges::copy_if(drawn.pieces, std::back_inserter(cut.pieces),
                          [this](const Piece& piece) { return piece.kind.picture != stillTexture_.get(); });
-    std::vector<Rect> parts;
-    if (changed && !drawn.stillRemade && addBoxesAbout(piecesChanged(lastCut_, cut), builder_.grid(), *changed))
-        parts = partsAbout(std::move(*changed), builder_.grid());
+    std::optional<std::vector<Rect>> changed =
+        redraw_ || drawn.stillRemade ? std::nullopt : changedBoxes(lastCut_, cut, builder_.grid());
     lastCut_ = std::move(cut);
-    return parts;
+    return changed ? partsAbout(std::move(*changed), builder_.grid()) : std::vector<Rect>{};
 }
 
 GlRenderer::Drawn GlRenderer::withStill(const DrawList& screen)

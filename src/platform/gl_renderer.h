@@ -50,7 +50,13 @@ public:
     /// On, the surface keeps what was drawn on it until it is drawn on again, as one that is never swapped does: a
     /// screen is then drawn only where it differs from the one before, and `drawnOnly` tells the host what to show.
     /// Off, it is swapped, as a phone's is, and each screen is drawn whole.
-    void setKeepingScreen(bool keeps) { passes_ = keeps ? kKeptSurface : kSwappedSurface; }
+    /// What a surface that did not keep its screen was last drawn from is not known, so the next is drawn whole.
+    void setKeepingScreen(bool keeps)
+    {
+        const SurfacePasses& passes = keeps ? kKeptSurface : kSwappedSurface;
+        redraw_ = redraw_ || passes.searchesChanges != passes_.searchesChanges;
+        passes_ = passes;
+    }
     /// The parts of the surface, in pixels from its lower left, that the latest screen drew; none where it drew all.
     const std::vector<Rect>& drawnOnly() const { return drawnOnly_; }
     /// A target, or with null the screen as last drawn.
@@ -104,9 +110,8 @@ private:
     void learnEdgeRule();
     Drawn withStill(const DrawList& screen);
     void renderStill(const Pieces& pieces, glm::vec3 clear);
-    /// The parts of the screen that differ from what the surface holds, given the boxes about what changed before
-    /// culling and what is drawn after it.
-    std::vector<Rect> partsChanged(std::optional<std::vector<Rect>> changed, const Drawn& drawn);
+    /// The parts of the screen that differ from what the surface holds, given what is drawn of it after culling.
+    std::vector<Rect> partsChanged(const DrawList& screen, const Drawn& drawn);
     /// Clears the surface around `kept`, the pixels that the picture paints over whatever they held; with none, all.
     void clearAround(const Rect& kept, glm::vec3 color);
     void drawPieces(const Pieces& pieces);
@@ -126,7 +131,7 @@ private:
     bool onScreen_ = false;            ///< Whether the picture being made is the screen.
     std::optional<EdgeRule> edgeRule_; ///< The screen's, learnt before its first picture.
     DrawList lastScreen_;              ///< Kept rather than cleared, so that the next screen can be told apart from it.
-    Pieces lastCut_;                   ///< What the last screen drew after culling, but for its still picture.
+    DrawList lastCut_;                 ///< What the last screen drew after culling, but for its still picture.
     std::vector<Rect> drawnOnly_;
     int drawCalls_ = 0;
     double shadedScreens_ = 0;

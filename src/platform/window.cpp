@@ -7,8 +7,6 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <functional>
-#include <numeric>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -211,12 +209,12 @@ bool Window::present(std::span<const Rect> parts)
     // A copy from beyond the back buffer's edge would be refused by the window system, which ends the game.
     if (takeNewSize())
         return false;
-    // In one copy about them all: each is a request of the window system's own.
-    Rect shown{0, 0, shownExtent_.x, shownExtent_.y};
-    if (!parts.empty())
-        shown = std::accumulate(parts.begin(), parts.end(), parts.front(), std::mem_fn(&Rect::joined));
-    copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(shown.width),
-              static_cast<int>(shown.height));
+    // Each part on its own: a copy costs what it covers, and one about them all would take in what lies between
+    // them, the whole window between two buttons in its corners.
+    const Rect whole{0, 0, shownExtent_.x, shownExtent_.y};
+    for (const Rect& shown : parts.empty() ? std::span(&whole, 1) : parts)
+        copyPart_(display_, drawable_, static_cast<int>(shown.x), static_cast<int>(shown.y),
+                  static_cast<int>(shown.width), static_cast<int>(shown.height));
     return true;
 }
 

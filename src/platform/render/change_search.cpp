@@ -11,8 +11,9 @@ namespace {
 
 /// Of the framebuffer: a screen that changes over more than this is drawn whole, which costs fewer calls.
 constexpr float kMostChanged = 0.75F;
-/// Boxes about changed pieces: more are put in one box about them all.
-constexpr std::size_t kMostToChooseAmong = 32;
+/// Boxes about changed pieces: more are put in one box about them all. Each part of a piece cut around covers brings
+/// one, and the home screen at rest brings up to 150.
+constexpr std::size_t kMostToChooseAmong = 256;
 
 float areaOf(const Rect& box)
 {
@@ -139,20 +140,48 @@ std::vector<Rect> fewBoxesAbout(std::vector<Rect> boxes, std::size_t most)
     // Choosing among many, as a shower of particles brings, would cost more than it saves.
     if (boxes.size() > kMostToChooseAmong)
         return {std::accumulate(boxes.begin(), boxes.end(), boxes.front(), std::mem_fn(&Rect::joined))};
+    // Each box's nearest, the one that a box about both would add the least to, is kept, so that a join looks again
+    // only at the box joined and at those whose nearest it took: the other pairs are as they were.
+    struct Nearest {
+        std::size_t box = 0;
+        float adds = std::numeric_limits<float>::infinity();
+    };
+    std::vector<Nearest> nearest(boxes.size());
+    const auto findNearest = [&](std::size_t i) {
+        nearest[i] = {};
+        for (std::size_t j = 0; j < boxes.size(); ++j) {
+            const float adds = j == i ? nearest[i].adds : added(boxes[i], boxes[j]);
+            if (adds < nearest[i].adds)
+                nearest[i] = {j, adds};
+        }
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const float adds = added(boxes[i], boxes[j]);
+            if (adds < nearest[i].adds)
+                nearest[i] = {j, adds};
+            if (adds < nearest[j].adds)
+                nearest[j] = {i, adds};
+        }
+    }
     while (boxes.size() > most) {
-        std::pair<std::size_t, std::size_t> closest{0, 1};
-        float leastAdded = std::numeric_limits<float>::infinity();
+        const std::size_t into =
+            static_cast<std::size_t>(std::ranges::min_element(nearest, {}, &Nearest::adds) - nearest.begin());
+        const std::size_t gone = nearest[into].box;
+        boxes[into] = boxes[into].joined(boxes[gone]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(gone));
+        nearest.erase(nearest.begin() + static_cast<std::ptrdiff_t>(gone));
+        const std::size_t joined = into > gone ? into - 1 : into;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const float adds = added(boxes[i], boxes[j]);
-                if (adds < leastAdded) {
-                    leastAdded = adds;
-                    closest = {i, j};
-                }
+            Nearest& other = nearest[i];
+            const bool lost = other.box == into || other.box == gone;
+            other.box -= other.box > gone ? 1 : 0;
+            if (i == joined || lost) {
+                findNearest(i);
+            } else if (const float adds = added(boxes[i], boxes[joined]); adds < other.adds) {
+                other = {joined, adds};
             }
         }
-        boxes[closest.first] = boxes[closest.first].joined(boxes[closest.second]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(closest.second));
     }
     return apart(boxes);
 }
