@@ -75,19 +75,22 @@ void printIdle(bool onDisplay)
     setenv("XDG_DATA_HOME", data.path().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::string size = fmt::format("{}x{}", kScreen.width, kScreen.height);
-    const auto game = [&](const char* scene) {
-        return idleShare({besideMe("brambleway"), "--scene", scene, "--size", size, "--seed", "1"}, 4s, 6s);
-    };
     const double plain = idleShare(
         {besideMe("brambleway-plain"), fmt::format("{}", kScreen.width), fmt::format("{}", kScreen.height)}, 2s, 6s);
-    const double home = game("MainScreen");
-    const double list = game("NewLevelScreen");
     fmt::print("\nAt rest in a {} window, in % of a core ('x plain' is against a plain program presenting one\n"
                "picture at 60 Hz, measured in the same run):\n"
-               "plain 60 Hz {:>7.1f}\n"
-               "MainScreen  {:>7.1f}  x plain {:.2f}\n"
-               "NewLevelScreen {:>4.1f}  x plain {:.2f}\n",
-               size, plain * 100, home * 100, home / plain, list * 100, list / plain);
+               "plain 60 Hz    {:>5.1f}\n",
+               size, plain * 100);
+    // Each once what opens it has played out: the level waits for its first touch, its hand pointing.
+    const struct {
+        const char* scene;
+        std::chrono::seconds settling;
+    } scenes[] = {{"MainScreen", 4s}, {"NewLevelScreen", 4s}, {"NailArt_View", 10s}};
+    for (const auto& [scene, settling] : scenes) {
+        const double share =
+            idleShare({besideMe("brambleway"), "--scene", scene, "--size", size, "--seed", "1"}, settling, 6s);
+        fmt::print("{:<14} {:>5.1f}  x plain {:.2f}\n", scene, share * 100, share / plain);
+    }
 }
 
 double residentMiB()
