@@ -48,15 +48,20 @@ void GlWarmUp::prepareOnce(const Rect& screen)
     waiting_.emplace_back([copy, screen] {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         copy->copyFrom({screen.x, screen.y, 1, 1});
+        return true;
     });
     // Under a still picture only the strips beside a screen in the surface's corner are cleared, which the GPU does by
     // drawing over them. They are black already.
     if (screen.low() == Vec2{})
-        waiting_.emplace_back([screen] { GlBackend::clearBeside(screen); });
+        waiting_.emplace_back([screen] {
+            GlBackend::clearBeside(screen);
+            return true;
+        });
 
     StandIns standIns = standInKinds();
+    standIns.textures->push_back(copy);
     standIns.kinds.insert(standIns.kinds.begin(), screenFilling(*copy, kOverwrite, false));
-    prepareSoon(standIns.kinds, nullptr);
+    prepareSoon(standIns.kinds, nullptr, standIns.textures);
 }
 
 // A picture made in play, or one whose smaller copies arrive in play, is drawn from them, in a kind that the GPU tells
@@ -74,7 +79,7 @@ GlWarmUp::StandIns GlWarmUp::standInKinds()
                           .opaque = true};
             const Size size{static_cast<float>(width), static_cast<float>(height)};
             GlTexture& standIn =
-                *standIns.textures.emplace_back(maker_.keep(std::make_shared<GlTexture>("", size, ready(opaque))));
+                *standIns.textures->emplace_back(maker_.keep(std::make_shared<GlTexture>("", size, ready(opaque))));
             standIn.upload();
             for (const Blend blend : {Blend{}, kOverwrite})
                 kinds.push_back(screenFilling(standIn, blend, true));
@@ -87,7 +92,7 @@ GlWarmUp::StandIns GlWarmUp::standInKinds()
     const ClipState held{.depth = 1};
     for (const auto& [clip, blend] :
          {std::pair{marking, kOverwrite}, {marking, Blend{}}, {held, Blend{}}, {held, kOverwrite}}) {
-        kinds.push_back(screenFilling(*standIns.textures.front(), blend, true));
+        kinds.push_back(screenFilling(*standIns.textures->front(), blend, true));
         kinds.back().kind.clip = clip;
     }
     // A quad of no picture is drawn from a white pixel: a clip's shape, and what empties a target.
@@ -106,7 +111,7 @@ void GlWarmUp::prepareTargets(Pieces pieces)
     const std::shared_ptr<GlTexture> target = madeTarget();
     StandIns standIns = standInKinds();
     pieces.insert(pieces.end(), standIns.kinds.begin(), standIns.kinds.end());
-    prepareSoon(pieces, target);
+    prepareSoon(pieces, target, standIns.textures);
 }
 
 // A popup's dimmer turns the colours of all that lies under it at once: each kind of piece on the scene's first
@@ -128,10 +133,10 @@ Pieces GlWarmUp::turned(const Pieces& firstScreen)
     return turned;
 }
 
-// Where readying waits already, these wait behind it, a piece a frame, each with what keeps its picture and target
-// until then: a scene that opens while the launch's readying is under way readies its own in turn, rather than all of
-// it in one frame.
-void GlWarmUp::prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target)
+// Where readying waits already, these wait behind it, a piece a frame: a scene that opens while the launch's readying
+// is under way readies its own in turn, rather than all of it in one frame.
+void GlWarmUp::prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target,
+                           const std::shared_ptr<const void>& keeping)
 {
     const GLuint framebuffer = target ? target->framebuffer() : 0;
     if (waiting_.empty())
@@ -139,9 +144,13 @@ void GlWarmUp::prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture
     for (const Piece& piece : pieces) {
         // None for the white pixel, which lives as long as the renderer.
         auto* texture = static_cast<GlTexture*>(piece.kind.picture);
-        std::shared_ptr<GlTexture> picture = texture ? texture->weak_from_this().lock() : nullptr;
-        waiting_.emplace_back([this, piece, picture = std::move(picture), target, framebuffer] {
+        const bool ofAScene = texture && texture != &white_;
+        std::weak_ptr<GlTexture> picture = ofAScene ? texture->weak_from_this() : std::weak_ptr<GlTexture>{};
+        waiting_.emplace_back([this, piece, picture = std::move(picture), ofAScene, target, framebuffer, keeping] {
+            if (ofAScene && picture.expired())
+                return false;
             drawIntoNoPixel({piece}, framebuffer);
+            return true;
         });
     }
 }
@@ -149,11 +158,11 @@ void GlWarmUp::prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture
 // After the picture, so that a GPU that draws the screen in tiles meets nothing before the picture's own clearing.
 void GlWarmUp::prepareNext()
 {
-    if (waiting_.empty())
-        return;
-    const std::function<void()> next = std::move(waiting_.front());
-    waiting_.pop_front();
-    next();
+    for (bool readied = false; !readied && !waiting_.empty();) {
+        const std::function<bool()> next = std::move(waiting_.front());
+        waiting_.pop_front();
+        readied = next();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -36,7 +36,8 @@ public:
 private:
     /// Pictures of a few pixels that stand in for those of play, and the kinds of drawing them that play brings.
     struct StandIns {
-        std::vector<std::shared_ptr<GlTexture>> textures;
+        std::shared_ptr<std::vector<std::shared_ptr<GlTexture>>> textures =
+            std::make_shared<std::vector<std::shared_ptr<GlTexture>>>();
         Pieces kinds;
     };
 
@@ -45,8 +46,10 @@ private:
     static Pieces turned(const Pieces& firstScreen);
     void prepareTargets(Pieces pieces);
     /// Readies these pieces, now or, where readying waits already, a piece a frame behind it, into a target or with
-    /// null the screen.
-    void prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target);
+    /// null the screen. A piece waits with what `keeping` holds, the pictures of the warm-up's own, but not with the
+    /// pictures of a scene: one whose picture is gone by its turn is let be.
+    void prepareSoon(const Pieces& pieces, const std::shared_ptr<GlTexture>& target,
+                     const std::shared_ptr<const void>& keeping = {});
     /// Readies the GPU for drawing these pieces into a framebuffer, by drawing them where no pixel is.
     void drawIntoNoPixel(Pieces pieces, GLuint framebuffer);
     std::shared_ptr<GlTexture> madeTarget();
@@ -55,7 +58,8 @@ private:
     GlTextureMaker& maker_;
     GlTexture& white_;
     bool preparedOnce_ = false;
-    std::deque<std::function<void()>> waiting_;
+    /// Each answers whether it readied anything.
+    std::deque<std::function<bool()>> waiting_;
 };
 
 } // namespace bw

@@ -711,6 +711,32 @@ TEST_F(Pixels, TheLaunchShowsItsFirstPictureBeforeItReadiesAnyKindAndThenReadies
     EXPECT_EQ(renderer.preparingLeft(), 0U);
 }
 
+// What waits to be readied a piece a frame holds no picture of a scene: one that is gone by then is let be, and scenes
+// opened faster than their pieces go keep nothing alive.
+TEST_F(Pixels, WhatWaitsToBeReadiedKeepsNoPictureAlive)
+{
+    addRampAndCard();
+    layer.add<Sprite>("card.png")->setPosition({40, 40});
+    renderer.finishDecoding();
+    box.engine.draw();
+    ASSERT_GT(renderer.preparingLeft(), 0U);
+    std::weak_ptr<Texture> gone;
+    {
+        const TexturePtr picture = renderer.makeImage(
+            {"ramp.png", std::make_shared<const std::string>(box.files.overlay.at("ramp.png"))}, {100, 100});
+        gone = picture;
+        renderer.finishDecoding();
+        renderer.prepareMade();
+    }
+    EXPECT_TRUE(gone.expired());
+    const std::size_t left = renderer.preparingLeft();
+    for (std::size_t frame = 0; frame < left && renderer.preparingLeft() > 0; ++frame) {
+        renderer.redraw();
+        box.engine.draw();
+    }
+    EXPECT_EQ(renderer.preparingLeft(), 0U);
+}
+
 TEST_F(Pixels, CapturesCompleteOnTheEnginesThreadUnlessTheirOwnerIsGone)
 {
     int completed = 0;
