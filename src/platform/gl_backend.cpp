@@ -103,8 +103,10 @@ GlBackend::~GlBackend()
     glDeleteProgram(stencilProgram_);
 }
 
-void GlBackend::submit(Batches& batches)
+void GlBackend::draw(const Pieces& pieces)
 {
+    Batches batches;
+    addBatches(pieces, batches);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches.vertices.size() * sizeof(Vertex)),
                  batches.vertices.data(), GL_STREAM_DRAW);
@@ -117,8 +119,6 @@ void GlBackend::submit(Batches& batches)
         submit(batch);
     applyClip({});
     useScissor({});
-    batches.runs.clear();
-    batches.vertices.clear();
 }
 
 void GlBackend::submit(const Batch& batch)

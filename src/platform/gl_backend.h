@@ -17,9 +17,9 @@ public:
 
     /// In the context now current: those of the one before went with it.
     void makeObjects();
-    /// Draws the batches into the bound framebuffer, and empties them.
-    void submit(Batches& batches);
-    /// Of the latest `submit`.
+    /// Draws the pieces, in batches, into the bound framebuffer.
+    void draw(const Pieces& pieces);
+    /// Of the latest `draw`.
     int drawCalls() const { return drawCalls_; }
 
     /// With an empty box, none.

@@ -1,6 +1,5 @@
 #include "platform/gl_renderer.h"
 
-#include "platform/render/batching.h"
 #include "platform/render/change_search.h"
 #include "platform/render/cull.h"
 #include "platform/render/fold.h"
@@ -222,9 +221,7 @@ void GlRenderer::clearAround(const Rect& kept, glm::vec3 color)
 
 void GlRenderer::drawPieces(const Pieces& pieces)
 {
-    Batches batches;
-    addBatches(pieces, batches);
-    backend_.submit(batches);
+    backend_.draw(pieces);
     drawCalls_ = backend_.drawCalls();
 }
 

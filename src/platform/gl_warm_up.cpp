@@ -177,9 +177,7 @@ void GlWarmUp::drawIntoNoPixel(Pieces pieces, GLuint framebuffer)
     for (Piece& piece : pieces)
         piece.kind.scissor = kNoPixel;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Batches batches;
-    addBatches(pieces, batches);
-    backend_.submit(batches);
+    backend_.draw(pieces);
 }
 
 std::shared_ptr<GlTexture> GlWarmUp::madeTarget()

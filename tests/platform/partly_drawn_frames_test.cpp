@@ -4,6 +4,7 @@
 #include "harness/playthrough.h"
 #include "platform/gl_renderer.h"
 #include "support/every_scene.h"
+#include "support/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +13,6 @@
 
 namespace bw {
 namespace {
-
-/// The largest difference in any channel of any pixel.
-int unlike(const Bitmap& a, const Bitmap& b)
-{
-    int most = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i)
-        for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha})
-            most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-    return most;
-}
 
 class PartlyDrawnFrames : public testing::TestWithParam<std::string> {};
 

@@ -6,6 +6,7 @@
 #include "engine/render_target.h"
 #include "platform/gl_renderer.h"
 #include "platform/window.h"
+#include "support/pictures.h"
 #include "support/sandbox.h"
 
 #include <fmt/core.h>
@@ -119,16 +120,6 @@ protected:
             EXPECT_LE(culledShaded, wholeShaded - saved) << pose;
         else
             EXPECT_EQ(culledShaded, wholeShaded) << pose;
-    }
-
-    /// The largest difference in any channel of any pixel.
-    static int unlike(const Bitmap& a, const Bitmap& b)
-    {
-        int most = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i)
-            for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue, &Pixel::alpha})
-                most = std::max(most, std::abs(a.pixels[i].*channel - b.pixels[i].*channel));
-        return most;
     }
 
     /// A background of many colours, so that a piece cut out of it shows if its picture shifts, and a card with a

@@ -14,8 +14,6 @@ struct Batch {
 struct Batches {
     std::vector<Vertex> vertices;
     std::vector<Batch> runs;
-
-    bool empty() const { return runs.empty(); }
 };
 
 /// Adds the pieces, in their order, to the batches.

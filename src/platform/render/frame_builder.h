@@ -27,7 +27,6 @@ public:
 
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const PixelGrid& grid() const { return grid_; }
-    const Pieces& pieces() const { return pieces_; }
     Pieces take() { return std::exchange(pieces_, {}); }
 
 private:
